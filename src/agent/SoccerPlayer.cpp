@@ -1,0 +1,64 @@
+#include "agent/SoccerPlayer.h"
+
+#include <stdexcept>
+
+#include "communication/ServerSocketImpl.h"
+
+namespace agent {
+
+using representations::RobotType;
+
+RobotType::ROBOT_TYPE SoccerPlayer::robotTypeFor(int agentNumber) {
+    switch (agentNumber) {
+    case 4:
+    case 5:
+        return RobotType::TYPE_4;
+    case 7:
+    case 8:
+        return RobotType::TYPE_2;
+    default:
+        return RobotType::TYPE_0;
+    }
+}
+
+SoccerPlayer::SoccerPlayer(const std::string &serverIP, int serverPort, const std::string &teamName,
+                           int agentNumber) {
+    RobotType::ROBOT_TYPE robotType = robotTypeFor(agentNumber);
+    // The socket layer takes dotted IPv4 addresses only.
+    std::string host = serverIP == "localhost" ? "127.0.0.1" : serverIP;
+
+    communication = std::make_unique<communication::Communication>(
+        std::make_unique<communication::ServerSocketImpl>(host, serverPort));
+    control = std::make_unique<control::ControlImpl>(robotType);
+    modeling = std::make_unique<modeling::Modeling>(agentNumber, teamName);
+
+    if (communication->establishConnection()) {
+        throw std::runtime_error("cannot connect to the server at " + host + ":" + std::to_string(serverPort) + ": " +
+                                 communication->getServerSocket().getLastError());
+    }
+
+    action.create(robotType);
+    communication->sendMessage(action.getServerMessage());
+
+    communication->receiveMessage();
+    perception.perceive(*communication);
+
+    decisionMaking = decision_making::DecisionMakingImpl();
+
+    action.init(agentNumber, teamName);
+    communication->sendMessage(action.getServerMessage());
+}
+
+void SoccerPlayer::play() {
+    while (!communication->connectionClosed()) {
+        communication->receiveMessage();
+        perception.perceive(*communication);
+        modeling->model(perception, *control);
+        decisionMaking.decide(*modeling);
+        control->control(perception, *modeling, decisionMaking);
+        action.act(decisionMaking, *control);
+        communication->sendMessage(action.getServerMessage());
+    }
+}
+
+} // namespace agent

@@ -1,0 +1,26 @@
+#ifndef REPRESENTATIONS_TESMERACONSTANTS_H
+#define REPRESENTATIONS_TESMERACONSTANTS_H
+
+#include <string>
+
+namespace representations {
+
+class TesmeraConstants {
+public:
+    static const std::string DEFAULT_IP;
+    static const int DEFAULT_SERVER_PORT = 3100;
+    // Accepted on the command line; nothing in the agent uses it.
+    static const int DEFAULT_MONITOR_PORT = 3200;
+    static constexpr double SAMPLE_TIME = 0.02;
+    static constexpr double DEFAULT_JOINT_MAX_SPEED = 6.1395;
+    static const std::string TEAM_DEFAULT_NAME;
+    static const std::string KEYFRAME_FOLDER;
+    static const std::string FORMATION_FOLDER;
+    // Uniform numbers index per-player tables of a full team.
+    static const int MIN_UNIFORM_NUMBER = 1;
+    static const int MAX_UNIFORM_NUMBER = 11;
+};
+
+} // namespace representations
+
+#endif

@@ -1,0 +1,43 @@
+#ifndef UTILS_COMMAND_LINE_PARSER_AGENTCOMMANDLINEPARSER_H
+#define UTILS_COMMAND_LINE_PARSER_AGENTCOMMANDLINEPARSER_H
+
+#include <iosfwd>
+#include <string>
+
+#include "utils/command_line_parser/CommandLineParser.h"
+
+namespace utils {
+namespace command_line_parser {
+
+class AgentCommandLineParser : public CommandLineParser {
+public:
+    AgentCommandLineParser();
+
+    // Throws CommandLineError for anything the agent cannot start with.
+    void parse(int argc, char **argv) override;
+    std::string getServerIP() override;
+    int getServerPort() override;
+    int getMonitorPort() override;
+    std::string getTeamName() override;
+    int getAgentNumber() override;
+
+    bool helpRequested() const;
+    // The "Allowed options" summary, as printed for "help" and after errors.
+    static void printOptions(std::ostream &out);
+
+    // Empty when the name can go into the init command as it is, else why not.
+    static std::string checkTeamName(const std::string &teamName);
+
+private:
+    std::string serverIP;
+    int serverPort;
+    int monitorPort;
+    std::string teamName;
+    int agentNumber;
+    bool help = false;
+};
+
+} // namespace command_line_parser
+} // namespace utils
+
+#endif

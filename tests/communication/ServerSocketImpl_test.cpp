@@ -1,0 +1,183 @@
+#include "communication/ServerSocketImpl.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+#include "LoopbackPeer.h"
+#include "communication/Communication.h"
+
+using communication::ConnectionEndedError;
+using communication::ServerSocketImpl;
+
+namespace {
+
+const char *const BUFFER_TOO_SMALL = "Trying to read more data than the size of the buffer";
+
+class ServerSocketImplTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(socket.establishConnection()) << socket.getLastError();
+        peer.accept();
+    }
+
+    LoopbackPeer peer;
+    ServerSocketImpl socket{"127.0.0.1", peer.port()};
+};
+
+TEST_F(ServerSocketImplTest, ReceivesFramesOfEverySizeWithoutLeakingOlderBytes) {
+    const std::string large(20000, 'x');
+    const struct {
+        std::string payload;
+    } frames[] = {{"(time (now 1.00))"}, {""}, {large}, {"(a)"}, {std::string(1, '\0') + "z"}};
+    for (const auto &frame : frames) {
+        peer.writeFrame(frame.payload);
+        EXPECT_EQ(socket.receiveMessage(), frame.payload);
+    }
+    EXPECT_FALSE(socket.connectionClosed());
+}
+
+TEST_F(ServerSocketImplTest, AssemblesALengthPrefixSplitAcrossReads) {
+    std::thread writer([this] {
+        const std::string whole = LoopbackPeer::frame("(syn)");
+        peer.writeRaw(whole.substr(0, 1));
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        peer.writeRaw(whole.substr(1, 3));
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        peer.writeRaw(whole.substr(4));
+    });
+    EXPECT_EQ(socket.receiveMessage(), "(syn)");
+    writer.join();
+}
+
+TEST_F(ServerSocketImplTest, SkipsFramesThatPiledUpAndKeepsThemAside) {
+    peer.writeRaw(LoopbackPeer::frame("first") + LoopbackPeer::frame("second") + LoopbackPeer::frame("third"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(socket.receiveMessage(), "third");
+    EXPECT_EQ(socket.getSkippedMessages(), (std::vector<std::string>{"first", "second"}));
+
+    peer.writeFrame("fourth");
+    EXPECT_EQ(socket.receiveMessage(), "fourth");
+    EXPECT_TRUE(socket.getSkippedMessages().empty());
+}
+
+TEST_F(ServerSocketImplTest, KeepsTheLastFrameWhenTheServerClosesRightAfterIt) {
+    peer.writeFrame("last");
+    peer.closeConnection();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_EQ(socket.receiveMessage(), "last");
+    EXPECT_THROW(socket.receiveMessage(), ConnectionEndedError);
+    EXPECT_TRUE(socket.connectionClosed());
+}
+
+TEST_F(ServerSocketImplTest, EndOfStreamInsideAFrameEndsTheConnection) {
+    const struct {
+        const char *name;
+        std::string bytes;
+    } cuts[] = {{"inside the prefix", LoopbackPeer::frame("abcdef").substr(0, 2)},
+                {"inside the payload", LoopbackPeer::frame("abcdef").substr(0, 7)},
+                {"before any byte", ""}};
+    for (const auto &cut : cuts) {
+        LoopbackPeer server;
+        ServerSocketImpl client("127.0.0.1", server.port());
+        ASSERT_FALSE(client.establishConnection());
+        server.accept();
+        server.writeRaw(cut.bytes);
+        server.closeConnection();
+        try {
+            client.receiveMessage();
+            ADD_FAILURE() << cut.name << ": no error";
+        } catch (const ConnectionEndedError &error) {
+            EXPECT_STREQ(error.what(), "connection has ended in receive") << cut.name;
+        }
+        EXPECT_TRUE(client.connectionClosed()) << cut.name;
+    }
+}
+
+TEST_F(ServerSocketImplTest, RefusesALengthPrefixBeyondTheFrameLimitWithoutAllocatingIt) {
+    peer.writeRaw(LoopbackPeer::prefix(ServerSocketImpl::MAX_FRAME_SIZE + 1));
+    try {
+        socket.receiveMessage();
+        FAIL() << "no error";
+    } catch (const ConnectionEndedError &) {
+        FAIL() << "an oversized frame is a broken stream, not a normal end";
+    } catch (const std::runtime_error &error) {
+        EXPECT_NE(std::string(error.what()).find("exceeds the limit"), std::string::npos) << error.what();
+    }
+    EXPECT_TRUE(socket.connectionClosed());
+}
+
+TEST_F(ServerSocketImplTest, SendsFramesUpToTheBufferSizeAndRefusesLarger) {
+    const std::string fits(ServerSocketImpl::BUFFER_SIZE - 4, 'a');
+    socket.sendMessage(fits);
+    std::string received;
+    ASSERT_TRUE(peer.readFrame(received));
+    EXPECT_EQ(received, fits);
+
+    try {
+        socket.sendMessage(fits + "b");
+        FAIL() << "no error";
+    } catch (const std::runtime_error &error) {
+        EXPECT_STREQ(error.what(), BUFFER_TOO_SMALL);
+    }
+    socket.sendMessage("(syn)");
+    ASSERT_TRUE(peer.readFrame(received));
+    EXPECT_EQ(received, "(syn)") << "nothing of the refused frame may have been written";
+}
+
+TEST_F(ServerSocketImplTest, BufferHelpersRefuseSizesBeyondTheirCapacity) {
+    char buffer[4];
+    EXPECT_THROW(socket.readToBuffer(5, buffer, 4), std::runtime_error);
+    EXPECT_THROW(socket.sendFromBuffer(5, buffer, 4), std::runtime_error);
+}
+
+TEST_F(ServerSocketImplTest, SendingToAServerThatHasGoneIsAConnectionEnd) {
+    peer.closeConnection();
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // The first write may still be accepted by the kernel; the reset shows up on a later one.
+    EXPECT_THROW(
+        {
+            for (int i = 0; i < 100; ++i) {
+                socket.sendMessage("(syn)");
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+        },
+        ConnectionEndedError);
+}
+
+TEST(ServerSocketImplConnect, ReportsWhyItCannotConnect) {
+    const struct {
+        const char *host;
+        int port;
+        const char *reason;
+    } cases[] = {{"localhost", 3100, "not a dotted IPv4 address"},
+                 {"127.0.0.1", 0, "port out of range"},
+                 {"127.0.0.1", 1, "Connection refused"}};
+    for (const auto &c : cases) {
+        ServerSocketImpl socket(c.host, c.port);
+        EXPECT_TRUE(socket.establishConnection()) << c.host << ":" << c.port;
+        EXPECT_EQ(socket.getLastError(), c.reason);
+        EXPECT_TRUE(socket.connectionClosed());
+    }
+}
+
+TEST(CommunicationTest, DropsOutgoingMessagesOnceClosedAndKeepsTheNewestMessage) {
+    LoopbackPeer peer;
+    communication::Communication communication(std::make_unique<ServerSocketImpl>("127.0.0.1", peer.port()));
+    EXPECT_TRUE(communication.connectionClosed()) << "closed until connected";
+    communication.sendMessage("(syn)");
+
+    ASSERT_FALSE(communication.establishConnection());
+    peer.accept();
+    peer.writeRaw(LoopbackPeer::frame("old") + LoopbackPeer::frame("new"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    communication.receiveMessage();
+    EXPECT_EQ(communication.getCurrentMessage(), "new");
+    EXPECT_EQ(communication.getSkippedMessages(), std::vector<std::string>{"old"});
+
+    communication.closeConnection();
+    EXPECT_NO_THROW(communication.sendMessage("(syn)"));
+}
+
+} // namespace
