@@ -1,0 +1,252 @@
+#include "representations/NaoJoints.h"
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+using representations::NaoJoints;
+
+namespace {
+
+NaoJoints::HINGE_JOINTS joint(int index) {
+    return static_cast<NaoJoints::HINGE_JOINTS>(index);
+}
+
+std::vector<double> indexValues() {
+    std::vector<double> values;
+    for (int i = 0; i < NaoJoints::NUM_HINGE_JOINTS; ++i) {
+        values.push_back(i);
+    }
+    return values;
+}
+
+std::vector<std::string> lines(const std::string &text) {
+    std::vector<std::string> result;
+    std::istringstream stream(text);
+    std::string line;
+    while (std::getline(stream, line)) {
+        result.push_back(line);
+    }
+    return result;
+}
+
+} // namespace
+
+TEST(NaoJointsTest, DefaultAndClearAreAllZero) {
+    NaoJoints joints(indexValues());
+    joints.clear();
+    for (int i = 0; i < NaoJoints::NUM_HINGE_JOINTS; ++i) {
+        EXPECT_EQ(0.0, joints.getValue(joint(i))) << i;
+        EXPECT_EQ(0.0, NaoJoints().getValue(joint(i))) << i;
+    }
+}
+
+// Storage order differs from index order, so every index must reach its own field.
+TEST(NaoJointsTest, ListConstructorFollowsIndexOrder) {
+    NaoJoints joints(indexValues());
+    for (int i = 0; i < NaoJoints::NUM_HINGE_JOINTS; ++i) {
+        EXPECT_EQ(i, joints.getValue(joint(i))) << NaoJoints::getLabel(joint(i));
+    }
+    const double fields[] = {
+        joints.neckYaw,          joints.neckPitch,       joints.leftShoulderPitch, joints.leftShoulderYaw,
+        joints.leftArmRoll,      joints.leftArmYaw,      joints.leftHipYawPitch,   joints.leftHipRoll,
+        joints.leftHipPitch,     joints.leftKneePitch,   joints.leftFootPitch,     joints.leftFootRoll,
+        joints.rightShoulderPitch, joints.rightShoulderYaw, joints.rightArmRoll,   joints.rightArmYaw,
+        joints.rightHipYawPitch, joints.rightHipRoll,    joints.rightHipPitch,     joints.rightKneePitch,
+        joints.rightFootPitch,   joints.rightFootRoll,
+    };
+    for (int i = 0; i < NaoJoints::NUM_HINGE_JOINTS; ++i) {
+        EXPECT_EQ(i, fields[i]) << NaoJoints::getLabel(joint(i));
+    }
+}
+
+TEST(NaoJointsTest, ListConstructorShortAndLongLists) {
+    NaoJoints shortList({1.5, 2.5});
+    EXPECT_EQ(1.5, shortList.neckYaw);
+    EXPECT_EQ(2.5, shortList.neckPitch);
+    EXPECT_EQ(0.0, shortList.leftShoulderPitch);
+
+    std::vector<double> longList(30, 7.0);
+    NaoJoints fromLong(longList);
+    EXPECT_EQ(7.0, fromLong.rightFootRoll);
+}
+
+TEST(NaoJointsTest, SetValueWritesTheIndexedFieldOnly) {
+    for (int i = 0; i < NaoJoints::NUM_HINGE_JOINTS; ++i) {
+        NaoJoints joints;
+        joints.setValue(joint(i), 3.0);
+        const auto map = joints.getAsMap();
+        for (const auto &entry : map) {
+            EXPECT_EQ(entry.first == i ? 3.0 : 0.0, entry.second) << i << " " << entry.first;
+        }
+    }
+}
+
+TEST(NaoJointsTest, NoJointIndexIsIgnored) {
+    NaoJoints joints(indexValues());
+    const NaoJoints before = joints;
+    EXPECT_EQ(0.0, joints.getValue(NaoJoints::NUM_HINGE_JOINTS));
+    joints.setValue(NaoJoints::NUM_HINGE_JOINTS, 1.0);
+    joints.setValue(joint(-1), 1.0);
+    EXPECT_EQ(before.toString(), joints.toString());
+    EXPECT_EQ("", NaoJoints::getLabel(NaoJoints::NUM_HINGE_JOINTS));
+    EXPECT_EQ("", NaoJoints::getEffectorName(NaoJoints::NUM_HINGE_JOINTS));
+}
+
+TEST(NaoJointsTest, ElementWiseArithmetic) {
+    const NaoJoints a(indexValues());
+    NaoJoints b;
+    for (int i = 0; i < NaoJoints::NUM_HINGE_JOINTS; ++i) {
+        b.setValue(joint(i), 2.0);
+    }
+
+    const NaoJoints sum = a + b;
+    const NaoJoints difference = a - b;
+    const NaoJoints scaled = a * 0.5;
+    const NaoJoints product = a * b;
+    NaoJoints inPlace = a;
+    inPlace *= b;
+    NaoJoints scaledInPlace = a;
+    scaledInPlace.scale(-1.0);
+
+    for (int i = 0; i < NaoJoints::NUM_HINGE_JOINTS; ++i) {
+        const auto j = joint(i);
+        EXPECT_EQ(i + 2.0, sum.getValue(j));
+        EXPECT_EQ(i - 2.0, difference.getValue(j));
+        EXPECT_EQ(i * 0.5, scaled.getValue(j));
+        EXPECT_EQ(i * 2.0, product.getValue(j));
+        EXPECT_EQ(i * 2.0, inPlace.getValue(j));
+        EXPECT_EQ(-i, scaledInPlace.getValue(j));
+        EXPECT_EQ(i, a.getValue(j)); // operands untouched
+    }
+}
+
+TEST(NaoJointsTest, LInfiniteNormLeavesOutTheNeck) {
+    NaoJoints joints;
+    joints.neckYaw = 5.0;
+    joints.neckPitch = -6.0;
+    EXPECT_EQ(0.0, joints.lInfiniteNorm());
+    joints.leftFootRoll = -3.0;
+    EXPECT_EQ(3.0, joints.lInfiniteNorm());
+    // Both ends of the body range count.
+    joints.leftShoulderPitch = 4.0;
+    EXPECT_EQ(4.0, joints.lInfiniteNorm());
+    joints.rightFootRoll = -4.5;
+    EXPECT_EQ(4.5, joints.lInfiniteNorm());
+}
+
+TEST(NaoJointsTest, NameTables) {
+    struct Row {
+        NaoJoints::HINGE_JOINTS joint;
+        const char *label;
+        const char *sensor;
+        const char *effector;
+    };
+    const Row rows[] = {
+        {NaoJoints::NECK_YAW, "neckYaw", "hj1", "he1"},
+        {NaoJoints::NECK_PITCH, "neckPitch", "hj2", "he2"},
+        {NaoJoints::LEFT_ARM_YAW, "leftArmYaw", "laj4", "lae4"},
+        {NaoJoints::LEFT_HIP_YAWPITCH, "leftHipYawPitch", "llj1", "lle1"},
+        {NaoJoints::LEFT_FOOT_ROLL, "leftFootRoll", "llj6", "lle6"},
+        {NaoJoints::RIGHT_SHOULDER_PITCH, "rightShoulderPitch", "raj1", "rae1"},
+        {NaoJoints::RIGHT_HIP_YAWPITCH, "rightHipYawPitch", "rlj1", "rle1"},
+        {NaoJoints::RIGHT_FOOT_ROLL, "rightFootRoll", "rlj6", "rle6"},
+    };
+    for (const auto &row : rows) {
+        EXPECT_EQ(row.label, NaoJoints::getLabel(row.joint));
+        EXPECT_EQ(row.sensor, NaoJoints::getSensorName(row.joint));
+        EXPECT_EQ(row.effector, NaoJoints::getEffectorName(row.joint));
+    }
+}
+
+TEST(NaoJointsTest, ToStringOfZeroVector) {
+    const auto text = NaoJoints().toString();
+    ASSERT_EQ('\n', text.back());
+    const auto all = lines(text);
+    ASSERT_EQ(22u, all.size());
+    EXPECT_EQ("neckYaw:0", all[0]);
+    EXPECT_EQ("rightShoulderPitch:0", all[12]);
+    EXPECT_EQ("rightShoulderYaw: 0", all[13]);
+    EXPECT_EQ("rightArmRoll:0", all[14]);
+    EXPECT_EQ("rightFootRoll:0", all[21]);
+}
+
+TEST(NaoJointsTest, ToStringWritesSeventeenDigits) {
+    NaoJoints joints;
+    joints.neckYaw = 0.1;
+    joints.rightShoulderYaw = -2.5;
+    const auto all = lines(joints.toString());
+    EXPECT_EQ("neckYaw:0.10000000000000001", all[0]);
+    EXPECT_EQ("rightShoulderYaw: -2.5", all[13]);
+}
+
+TEST(NaoJointsTest, ToSimpleStringInIndexOrder) {
+    NaoJoints joints;
+    joints.neckYaw = 0.123456789;
+    joints.neckPitch = -0.5;
+    joints.rightFootRoll = 1e-5;
+    std::string expected = "0.123457 -0.5 ";
+    for (int i = 2; i < 21; ++i) {
+        expected += "0 ";
+    }
+    expected += "1e-05 ";
+    EXPECT_EQ(expected, joints.toSimpleString());
+}
+
+TEST(NaoJointsTest, DirectionsFixingNeverMovesTheHead) {
+    const NaoJoints &directions = NaoJoints::getNaoDirectionsFixing();
+    EXPECT_EQ(0.0, directions.neckYaw);
+    EXPECT_EQ(0.0, directions.neckPitch);
+    EXPECT_EQ(-1.0, directions.leftShoulderPitch);
+    EXPECT_EQ(-1.0, directions.leftHipYawPitch);
+    EXPECT_EQ(1.0, directions.rightHipYawPitch);
+    EXPECT_EQ(-1.0, directions.rightKneePitch);
+    EXPECT_EQ(1.0, directions.rightFootRoll);
+    for (int i = 2; i < NaoJoints::NUM_HINGE_JOINTS; ++i) {
+        EXPECT_EQ(1.0, std::abs(directions.getValue(joint(i)))) << i;
+    }
+}
+
+TEST(NaoJointsTest, MirroringSwapsSidesWithSignFlips) {
+    NaoJoints posture;
+    for (int i = 0; i < NaoJoints::NUM_HINGE_JOINTS; ++i) {
+        posture.setValue(joint(i), i + 1.0);
+    }
+    const NaoJoints m = NaoJoints::getSimetricPositions(posture);
+    EXPECT_EQ(0.0, m.neckYaw);
+    EXPECT_EQ(0.0, m.neckPitch);
+
+    EXPECT_EQ(posture.leftShoulderPitch, m.rightShoulderPitch);
+    EXPECT_EQ(posture.leftShoulderYaw, m.rightShoulderYaw);
+    EXPECT_EQ(posture.leftArmYaw, m.rightArmYaw);
+    EXPECT_EQ(-posture.leftHipYawPitch, m.rightHipYawPitch);
+    EXPECT_EQ(-posture.leftHipRoll, m.rightHipRoll);
+    EXPECT_EQ(posture.leftKneePitch, m.rightKneePitch);
+    EXPECT_EQ(-posture.leftFootRoll, m.rightFootRoll);
+
+    EXPECT_EQ(posture.rightShoulderPitch, m.leftShoulderPitch);
+    EXPECT_EQ(-posture.rightShoulderYaw, m.leftShoulderYaw);
+    EXPECT_EQ(posture.rightArmRoll, m.leftArmRoll);
+    EXPECT_EQ(-posture.rightHipYawPitch, m.leftHipYawPitch);
+    EXPECT_EQ(-posture.rightHipRoll, m.leftHipRoll);
+    EXPECT_EQ(posture.rightFootPitch, m.leftFootPitch);
+    EXPECT_EQ(-posture.rightFootRoll, m.leftFootRoll);
+}
+
+// The shoulder yaw flips only from right to left, so it does not survive a
+// round trip: both shoulder yaws come back negated, everything else restored.
+TEST(NaoJointsTest, MirroringTwiceNegatesTheShoulderYaws) {
+    NaoJoints posture;
+    for (int i = 2; i < NaoJoints::NUM_HINGE_JOINTS; ++i) {
+        posture.setValue(joint(i), i + 1.0);
+    }
+    const NaoJoints twice = NaoJoints::getSimetricPositions(NaoJoints::getSimetricPositions(posture));
+    for (int i = 0; i < NaoJoints::NUM_HINGE_JOINTS; ++i) {
+        const auto j = joint(i);
+        const bool shoulderYaw = j == NaoJoints::LEFT_SHOULDER_YAW || j == NaoJoints::RIGHT_SHOULDER_YAW;
+        const double expected = shoulderYaw ? -posture.getValue(j) : posture.getValue(j);
+        EXPECT_EQ(expected, twice.getValue(j)) << NaoJoints::getLabel(j);
+    }
+}
