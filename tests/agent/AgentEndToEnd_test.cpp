@@ -1,0 +1,172 @@
+// The real agent executable against the project's test server.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "AgentProcess.h"
+#include "Script.h"
+#include "TestServer.h"
+
+using namespace std::chrono_literals;
+using test_server::Script;
+using test_server::Step;
+using test_server::TestServer;
+
+namespace {
+
+const std::string SCENE_PREFIX = "(scene rsg/agent/nao/nao_hetero.rsg ";
+
+std::vector<std::string> agentArguments(int port, std::vector<std::string> more = {}) {
+    std::vector<std::string> arguments{"--server-port", std::to_string(port)};
+    arguments.insert(arguments.end(), more.begin(), more.end());
+    return arguments;
+}
+
+std::vector<std::string> recordedMessages(std::size_t count) {
+    std::vector<std::string> all = Script::readMessages(Script::recordedStreamPath());
+    return std::vector<std::string>(all.begin(), all.begin() + static_cast<long>(count));
+}
+
+// Runs one agent against one scripted session; both must end within the timeout.
+struct Session {
+    explicit Session(Script script, std::vector<std::string> extraArguments = {})
+        : server(std::move(script)) {
+        server.start();
+        agent = std::make_unique<AgentProcess>(agentArguments(server.port(), std::move(extraArguments)));
+        exitStatus = agent->waitForExit(10s);
+        EXPECT_TRUE(server.waitUntilDone(2s));
+    }
+
+    TestServer server;
+    std::unique_ptr<AgentProcess> agent;
+    std::optional<int> exitStatus;
+};
+
+TEST(AgentEndToEnd, StartsUpThenAnswersEveryMessageOnceAndEndsWhenTheServerCloses) {
+    const std::size_t messages = 40;
+    Session session(Script::fromRecordedStream(messages), {"--agent-number", "7", "--team-name", "Tesmera"});
+
+    ASSERT_EQ(session.exitStatus, 0) << session.agent->standardError();
+    std::vector<std::string> commands = session.server.commands();
+    ASSERT_EQ(commands.size(), 2 + messages);
+    EXPECT_EQ(commands[0], "(scene rsg/agent/nao/nao_hetero.rsg 2)(syn)");
+    EXPECT_EQ(commands[1], "(init (unum 7)(teamname Tesmera))(syn)");
+    EXPECT_EQ(session.server.shapeErrors(), std::vector<std::string>{});
+    EXPECT_FALSE(session.server.sessionError()) << *session.server.sessionError();
+}
+
+TEST(AgentEndToEnd, EndsWithinASecondOfTheServerClosing) {
+    TestServer server(Script::fromRecordedStream(3));
+    server.start();
+    AgentProcess agent(agentArguments(server.port()));
+    ASSERT_TRUE(server.waitUntilDone(10s));
+    auto closedAt = std::chrono::steady_clock::now();
+    EXPECT_EQ(agent.waitForExit(5s), 0) << agent.standardError();
+    EXPECT_LT(std::chrono::steady_clock::now() - closedAt, 1s);
+}
+
+TEST(AgentEndToEnd, ChoosesTheRobotTypeFromTheUniformNumber) {
+    const struct {
+        std::vector<std::string> arguments;
+        std::string scene;
+    } cases[] = {{{}, SCENE_PREFIX + "0)(syn)"}, // uniform number 10 by default
+                 {{"--agent-number", "1"}, SCENE_PREFIX + "0)(syn)"},
+                 {{"--agent-number", "4"}, SCENE_PREFIX + "4)(syn)"},
+                 {{"--agent-number", "5"}, SCENE_PREFIX + "4)(syn)"},
+                 {{"--agent-number", "6"}, SCENE_PREFIX + "0)(syn)"},
+                 {{"--agent-number", "8"}, SCENE_PREFIX + "2)(syn)"},
+                 {{"--agent-number", "11"}, SCENE_PREFIX + "0)(syn)"}};
+    for (const auto &c : cases) {
+        Session session(Script(), c.arguments);
+        ASSERT_EQ(session.exitStatus, 0) << session.agent->standardError();
+        ASSERT_FALSE(session.server.commands().empty());
+        EXPECT_EQ(session.server.commands()[0], c.scene);
+    }
+}
+
+TEST(AgentEndToEnd, RegistersWithTheDefaultsAndTranslatesLocalhost) {
+    Session session(Script(), {"--server-ip", "localhost", "--monitor-port", "4000"});
+    ASSERT_EQ(session.exitStatus, 0) << session.agent->standardError();
+    ASSERT_EQ(session.server.commands().size(), 2u);
+    EXPECT_EQ(session.server.commands()[1], "(init (unum 10)(teamname Tesmera))(syn)");
+}
+
+TEST(AgentEndToEnd, AnswersFramesThatArriveTogetherOnceAndSurvivesOddFrames) {
+    std::vector<std::string> m = recordedMessages(6);
+    Script script;
+    script.add(Step::send(m[0]))
+        .add(Step::sendTogether({m[1], m[2]}))
+        .add(Step::splitPrefix(m[3], 1))
+        .add(Step::splitPrefix(m[3], 3))
+        .add(Step::emptyFrame())
+        .add(Step::garbageFrame())
+        .add(Step::send(m[4]))
+        .add(Step::sendTogether({m[5], m[0], m[1]}));
+    Session session(script);
+
+    ASSERT_EQ(session.exitStatus, 0) << session.agent->standardError();
+    EXPECT_EQ(session.server.commands().size(), 2u + 8u) << "one answer per step, however many frames it sent";
+    EXPECT_EQ(session.server.shapeErrors(), std::vector<std::string>{});
+    EXPECT_FALSE(session.server.sessionError()) << *session.server.sessionError();
+}
+
+TEST(AgentEndToEnd, EndsNormallyWhenTheServerClosesMidFrame) {
+    std::vector<std::string> m = recordedMessages(2);
+    Script script;
+    script.add(Step::send(m[0])).add(Step::closeMidFrame(m[1]));
+    Session session(script);
+    EXPECT_EQ(session.exitStatus, 0) << session.agent->standardError();
+    EXPECT_EQ(session.server.commands().size(), 3u);
+}
+
+TEST(AgentEndToEnd, RefusesAnOversizedFrameWithoutAllocatingIt) {
+    Script script;
+    script.add(Step::hugePrefixThenClose(0x7fffffffu));
+    Session session(script);
+    ASSERT_TRUE(session.exitStatus);
+    EXPECT_NE(session.exitStatus, 0);
+    EXPECT_NE(session.agent->standardError().find("exceeds the limit"), std::string::npos)
+        << session.agent->standardError();
+}
+
+TEST(AgentEndToEnd, ReportsAServerThatIsNotThere) {
+    int freePort;
+    {
+        TestServer probe{Script()};
+        freePort = probe.port();
+    }
+    AgentProcess agent(agentArguments(freePort));
+    std::optional<int> status = agent.waitForExit(5s);
+    ASSERT_TRUE(status) << "the agent hangs without a server";
+    EXPECT_NE(*status, 0);
+    const std::string expected = "127.0.0.1:" + std::to_string(freePort) + ": Connection refused";
+    EXPECT_NE(agent.standardError().find(expected), std::string::npos) << agent.standardError();
+}
+
+TEST(AgentEndToEnd, RefusesACommandLineItCannotStartWith) {
+    const struct {
+        std::vector<std::string> arguments;
+        std::string message;
+    } cases[] = {
+        {{"--team-name", "Two Words"}, "contains a blank"},
+        {{"--team-name", "a(b)"}, "contains a parenthesis"},
+        {{"--team-name", ""}, "is empty"},
+        {{"--agent-number", "0"}, "from 1 to 11"},
+        {{"--agent-number", "12"}, "from 1 to 11"},
+        {{"--server-port", "port"}, "is invalid"},
+        {{"--server-port", "70000"}, "from 1 to 65535"},
+        {{"--no-such-option"}, "unrecognised option"},
+    };
+    for (const auto &c : cases) {
+        AgentProcess agent(c.arguments);
+        std::optional<int> status = agent.waitForExit(5s);
+        ASSERT_TRUE(status);
+        EXPECT_EQ(*status, 2) << c.message;
+        EXPECT_NE(agent.standardError().find(c.message), std::string::npos) << agent.standardError();
+        EXPECT_NE(agent.standardError().find("Allowed options"), std::string::npos) << agent.standardError();
+    }
+}
+
+} // namespace
