@@ -14,6 +14,16 @@ public:
     static constexpr double SAMPLE_TIME = 0.02;
     static constexpr double DEFAULT_JOINT_MAX_SPEED = 6.1395;
     static const std::string TEAM_DEFAULT_NAME;
+    // The configuration directory, reached from the working directory, and
+    // the folders below it; the subfolder constants are relative to it.
+    static const std::string CONFIGURATION_FOLDER;
+    static const std::string WALK_SUBFOLDER;
+    static const std::string KICK_SUBFOLDER;
+    static const std::string KEYFRAME_SUBFOLDER;
+    static const std::string NAVIGATION_PARAMS_SUBFOLDER;
+    static const std::string FORMATION_SUBFOLDER;
+    // No trailing slash: keyframe leaves are keyed by this string, a slash and
+    // the path below it.
     static const std::string KEYFRAME_FOLDER;
     static const std::string FORMATION_FOLDER;
     // Uniform numbers index per-player tables of a full team.

@@ -1,0 +1,18 @@
+#include "utils/configure_tree/control/StateMachineNodeCreator.h"
+
+#include "utils/configure_tree/JsonLeafLoader.h"
+
+namespace utils {
+namespace configure_tree {
+namespace control {
+
+StateMachineNodeCreator::StateMachineNodeCreator(const std::string &configurationFolder)
+    : configurationFolder(JsonLeafLoader::asFolder(configurationFolder)) {}
+
+std::string StateMachineNodeCreator::getKeyframeFolder() const {
+    return configurationFolder + ::representations::TesmeraConstants::KEYFRAME_SUBFOLDER;
+}
+
+} // namespace control
+} // namespace configure_tree
+} // namespace utils

@@ -1,0 +1,21 @@
+#include "utils/configure_tree/control/WalkNodeCreator.h"
+
+namespace utils {
+namespace configure_tree {
+namespace control {
+
+WalkNodeCreator::WalkNodeCreator(const std::string &configurationFolder)
+    : folder(JsonLeafLoader::asFolder(configurationFolder) + ::representations::TesmeraConstants::WALK_SUBFOLDER) {}
+
+const std::vector<std::string> &WalkNodeCreator::getModes() {
+    static const std::vector<std::string> modes = {
+        "normal", "precise", "conduct", "turn", "sprint", "circle",
+        "conduct-sprint", "sprint-conduct", "sprint-turn", "turn-sprint", "turn-conduct", "conduct-turn"};
+    return modes;
+}
+
+std::string WalkNodeCreator::getFilePath(const std::string &mode) const { return folder + mode + "-parameters.json"; }
+
+} // namespace control
+} // namespace configure_tree
+} // namespace utils
