@@ -22,7 +22,8 @@ RobotType::ROBOT_TYPE SoccerPlayer::robotTypeFor(int agentNumber) {
 }
 
 SoccerPlayer::SoccerPlayer(const std::string &serverIP, int serverPort, const std::string &teamName,
-                           int agentNumber) {
+                           int agentNumber)
+    : perception(teamName) {
     RobotType::ROBOT_TYPE robotType = robotTypeFor(agentNumber);
     // The socket layer takes dotted IPv4 addresses only.
     std::string host = serverIP == "localhost" ? "127.0.0.1" : serverIP;

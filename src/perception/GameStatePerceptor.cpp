@@ -1,0 +1,66 @@
+#include "perception/GameStatePerceptor.h"
+
+#include "perception/NumberConversion.h"
+#include "representations/PlaySide.h"
+#include "utils/parser/KeyValuePair.h"
+
+namespace perception {
+
+GameStatePerceptor::GameStatePerceptor(const utils::parser::ParserTreeNode &node)
+    : Perceptor(node), uniformNumber(0), playSide(representations::PlaySide::UNKNOWN), scoreLeft(0), scoreRight(0), firstTime(false),
+      gameTime(0.0) {
+    for (const auto &child : node.getChildren()) {
+        const utils::parser::KeyValuePair pair(child->getText(), ' ');
+        const std::string key = NumberConversion::trim(pair.getKey());
+        const std::string value = NumberConversion::trim(pair.getValue());
+        if (key == "sl") {
+            scoreLeft = NumberConversion::strictInt(value);
+        } else if (key == "sr") {
+            scoreRight = NumberConversion::strictInt(value);
+        } else if (key == "t") {
+            gameTime = NumberConversion::strictDouble(value);
+        } else if (key == "pm") {
+            playMode = value;
+        } else if (key == "unum") {
+            uniformNumber = NumberConversion::strictInt(value);
+            firstTime = true;
+        } else if (key == "team") {
+            // Any other text leaves the side as it was.
+            if (value == "left") {
+                playSide = representations::PlaySide::LEFT;
+            } else if (value == "right") {
+                playSide = representations::PlaySide::RIGHT;
+            }
+        }
+    }
+}
+
+double GameStatePerceptor::getGameTime() const {
+    return gameTime;
+}
+
+const std::string &GameStatePerceptor::getPlayMode() const {
+    return playMode;
+}
+
+int GameStatePerceptor::getScoreLeft() const {
+    return scoreLeft;
+}
+
+int GameStatePerceptor::getScoreRight() const {
+    return scoreRight;
+}
+
+int GameStatePerceptor::getUniformNumber() const {
+    return uniformNumber;
+}
+
+bool GameStatePerceptor::isFirstTime() const {
+    return firstTime;
+}
+
+int GameStatePerceptor::getPlaySide() const {
+    return playSide;
+}
+
+} // namespace perception

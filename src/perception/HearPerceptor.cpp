@@ -1,0 +1,52 @@
+#include "perception/HearPerceptor.h"
+
+#include <boost/algorithm/string/predicate.hpp>
+
+#include "perception/ExpressionReader.h"
+#include "perception/NumberConversion.h"
+#include "tesmera_lib/math/MathUtils.h"
+#include "utils/parser/KeyValuePair.h"
+
+namespace perception {
+
+HearPerceptor::HearPerceptor(const utils::parser::ParserTreeNode &node)
+    : Perceptor(node), time(0.0), fromSelf(false), direction(0.0) {
+    const utils::parser::KeyValuePair pair(NumberConversion::trim(node.getText()), ' ');
+    const std::vector<std::string> parts = ExpressionReader::tokens(pair.getValue(), 4);
+    team = parts[0];
+    time = NumberConversion::strictDouble(parts[1]);
+    if (boost::algorithm::iequals(parts[2], "self")) {
+        fromSelf = true;
+    } else {
+        direction = tesmera_lib::math::MathUtils::degreesToRadians(NumberConversion::strictDouble(parts[2]));
+    }
+    // Team messages hold no blanks; whatever follows one is not part of it.
+    message = parts[3];
+    hearData = representations::HearData(team, time, fromSelf, direction, message);
+}
+
+const std::string &HearPerceptor::getTeam() const {
+    return team;
+}
+
+double HearPerceptor::getTime() const {
+    return time;
+}
+
+bool HearPerceptor::isFromSelf() const {
+    return fromSelf;
+}
+
+double HearPerceptor::getDirection() const {
+    return direction;
+}
+
+const std::string &HearPerceptor::getMessage() const {
+    return message;
+}
+
+const representations::HearData &HearPerceptor::getHearData() const {
+    return hearData;
+}
+
+} // namespace perception

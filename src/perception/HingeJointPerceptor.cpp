@@ -1,0 +1,28 @@
+#include "perception/HingeJointPerceptor.h"
+
+#include "perception/ExpressionReader.h"
+#include "perception/NumberConversion.h"
+#include "tesmera_lib/math/MathUtils.h"
+
+namespace perception {
+
+HingeJointPerceptor::HingeJointPerceptor(const utils::parser::ParserTreeNode &node)
+    : Perceptor(node), angle(0.0) {
+    const std::string sensorName = ExpressionReader::childValue(node, 0);
+    const std::string degrees = ExpressionReader::childValue(node, 1);
+    name = sensorName;
+    // Lenient: a garbled angle reads as 0 rather than ending the agent.
+    angle = tesmera_lib::math::MathUtils::degreesToRadians(NumberConversion::lenientDouble(degrees));
+}
+
+HingeJointPerceptor::HingeJointPerceptor(const std::string &sensorName, double angle)
+    : Perceptor(), angle(angle) {
+    perceptorType = HINGE_JOINT;
+    name = sensorName;
+}
+
+double HingeJointPerceptor::getAngle() const {
+    return angle;
+}
+
+} // namespace perception

@@ -1,0 +1,137 @@
+#include "perception/VisibleObject.h"
+
+#include <cmath>
+#include <vector>
+
+#include "perception/NumberConversion.h"
+#include "tesmera_lib/math/MathUtils.h"
+#include "utils/parser/KeyValuePair.h"
+#include "utils/parser/ParserTreeNode.h"
+
+using tesmera_lib::math::MathUtils;
+using tesmera_lib::math::Vector3;
+
+namespace perception {
+
+namespace {
+
+// The text after the first blank of a polar child ("pol d h v" -> "d h v").
+std::string polarValueOf(const utils::parser::ParserTreeNode &polarChild) {
+    return utils::parser::KeyValuePair(polarChild.getText(), ' ').getValue();
+}
+
+} // namespace
+
+VisibleObject::VisibleObject() : position(), visibleObjectType(VisibleObjectType::NONE), objectName("unknown") {}
+
+VisibleObject::VisibleObject(const utils::parser::ParserTreeNode &node)
+    : position(), visibleObjectType(VisibleObjectType::NONE), objectName(node.getText()) {
+    name = objectName;
+    setObjectType(objectName);
+    // A cut-short expression may lack the polar child; the object then stays
+    // at the origin rather than reading past the tree.
+    const utils::parser::ParserTreeNode *polarChild = node.getChild(0);
+    if (polarChild != nullptr) {
+        position = lenientPolarPosition(polarValueOf(*polarChild));
+    }
+}
+
+VisibleObject::VisibleObject(const std::string &name, VisibleObjectType::VISIBLE_OBJECT_TYPE type,
+                             const Vector3<double> &position)
+    : position(position), visibleObjectType(type), objectName(name) {
+    this->name = objectName;
+}
+
+VisibleObject::~VisibleObject() = default;
+
+void VisibleObject::transformPosition(tesmera_lib::math::Pose3D &pose) {
+    position = pose * position;
+}
+
+const std::string &VisibleObject::getName() const {
+    return objectName;
+}
+
+const Vector3<double> &VisibleObject::getPosition() const {
+    return position;
+}
+
+VisibleObjectType::VISIBLE_OBJECT_TYPE VisibleObject::getVisibleObjectType() const {
+    return visibleObjectType;
+}
+
+double VisibleObject::getDistance() const {
+    return distanceOf(position);
+}
+
+double VisibleObject::getHorizontalAngle() const {
+    return horizontalAngleOf(position);
+}
+
+double VisibleObject::getLatitudeAngle() const {
+    return latitudeAngleOf(position);
+}
+
+double VisibleObject::getHorizontalAngleDeg() const {
+    return MathUtils::radiansToDegrees(getHorizontalAngle());
+}
+
+double VisibleObject::getLatitudeAngleDeg() const {
+    return MathUtils::radiansToDegrees(getLatitudeAngle());
+}
+
+void VisibleObject::setObjectType(const std::string &name) {
+    const std::string trimmed = NumberConversion::trim(name);
+    if (trimmed == "F1L" || trimmed == "F2L" || trimmed == "F1R" || trimmed == "F2R") {
+        visibleObjectType = VisibleObjectType::FLAG;
+    } else if (trimmed == "B") {
+        visibleObjectType = VisibleObjectType::BALL;
+    } else if (trimmed == "P") {
+        visibleObjectType = VisibleObjectType::PLAYER;
+    } else if (trimmed == "L") {
+        visibleObjectType = VisibleObjectType::LINE;
+    } else if (trimmed == "G1L" || trimmed == "G2L" || trimmed == "G1R" || trimmed == "G2R") {
+        visibleObjectType = VisibleObjectType::GOAL_POST;
+    }
+}
+
+Vector3<double> VisibleObject::polarToCartesian(double distance, double horizontalDeg, double latitudeDeg) {
+    const double horizontal = MathUtils::degreesToRadians(horizontalDeg);
+    const double latitude = MathUtils::degreesToRadians(latitudeDeg);
+    return Vector3<double>(distance * std::cos(latitude) * std::cos(horizontal),
+                           distance * std::cos(latitude) * std::sin(horizontal),
+                           distance * std::sin(latitude));
+}
+
+Vector3<double> VisibleObject::lenientPolarPosition(const std::string &polarValue) {
+    const std::vector<std::string> tokens = NumberConversion::splitAtBlanks(polarValue);
+    double values[3] = {0.0, 0.0, 0.0};
+    for (std::size_t i = 0; i < 3 && i < tokens.size(); ++i) {
+        values[i] = NumberConversion::lenientDouble(tokens[i]);
+    }
+    return polarToCartesian(values[0], values[1], values[2]);
+}
+
+Vector3<double> VisibleObject::strictPolarPosition(const std::string &polarValue) {
+    const std::vector<std::string> tokens = NumberConversion::splitAtBlanks(polarValue);
+    double values[3];
+    for (std::size_t i = 0; i < 3; ++i) {
+        // A missing number is as bad as a non-numeric one.
+        values[i] = NumberConversion::strictDouble(i < tokens.size() ? tokens[i] : std::string());
+    }
+    return polarToCartesian(values[0], values[1], values[2]);
+}
+
+double VisibleObject::distanceOf(const Vector3<double> &point) {
+    return point.abs();
+}
+
+double VisibleObject::horizontalAngleOf(const Vector3<double> &point) {
+    return std::atan2(point.y, point.x);
+}
+
+double VisibleObject::latitudeAngleOf(const Vector3<double> &point) {
+    return std::asin(point.z / point.abs());
+}
+
+} // namespace perception
