@@ -50,9 +50,18 @@ SoccerPlayer::SoccerPlayer(const std::string &serverIP, int serverPort, const st
     communication->sendMessage(action.getServerMessage());
 }
 
+perception::Perception &SoccerPlayer::getPerception() {
+    return perception;
+}
+
 void SoccerPlayer::play() {
     while (!communication->connectionClosed()) {
-        communication->receiveMessage();
+        try {
+            communication->receiveMessage();
+        } catch (const communication::ConnectionEndedError &) {
+            // The server closing the connection is how every match ends.
+            return;
+        }
         perception.perceive(*communication);
         modeling->model(perception, *control);
         decisionMaking.decide(*modeling);

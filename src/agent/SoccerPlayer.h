@@ -16,13 +16,17 @@ namespace agent {
 
 // One player: owns every stage of the pipeline for the life of the process.
 // Construction performs the start-up exchange with the server; play() runs
-// one cycle per server message until the server closes the connection.
+// one cycle per server message and returns when the server closes the
+// connection. Any other failure leaves it as an exception.
 class SoccerPlayer {
 public:
     SoccerPlayer(const std::string &serverIP, int serverPort, const std::string &teamName, int agentNumber);
     virtual ~SoccerPlayer() = default;
 
     void play();
+
+    // This cycle's perception, for tools and tests that drive the agent in-process.
+    perception::Perception &getPerception();
 
     static representations::RobotType::ROBOT_TYPE robotTypeFor(int agentNumber);
 
