@@ -1,0 +1,54 @@
+// The configuration that ships with the agent loads, and every motion the
+// rest of the agent asks for by name exists and plays to a finite end.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "control/keyframe/KeyframeType.h"
+#include "control/keyframe/manager/KeyframePageManager.h"
+#include "representations/NavigationParams.h"
+#include "representations/RepresentationsLoader.h"
+#include "utils/configure_tree/ParameterTreeCreator.h"
+
+namespace {
+
+const std::string SHIPPED_CONFIGURATION = TESMERA_SOURCE_DIR "/configuration/core/";
+
+TEST(ShippedConfiguration, LoadsEveryFileAndDefinesEveryKeyframeType) {
+    auto root = utils::configure_tree::ParameterTreeCreator(SHIPPED_CONFIGURATION).getRoot();
+    representations::RepresentationsLoader::setParameter(root->getChild("representations"));
+    EXPECT_GT(representations::NavigationParams::normalParams.max_forward_speed, 0.0);
+    EXPECT_GT(representations::NavigationParams::sprintParams.max_forward_speed,
+              representations::NavigationParams::normalParams.max_forward_speed);
+
+    auto &stateMachine = root->getChild("control").getChild("stateMachine");
+    EXPECT_EQ(stateMachine.getChild("walk").getChildren().size(), 12u);
+    EXPECT_FALSE(stateMachine.getChild("kick").getContent().empty());
+
+    control::keyframe::manager::KeyframePageManager manager;
+    manager.setParameter(stateMachine.getChild("keyframe"));
+    EXPECT_NO_THROW(manager.checkAllKeyframeTypesDefined());
+
+    // Play each motion, both ways round, on a robot that follows exactly.
+    for (const std::string &name : control::keyframe::KeyframeType::getAll()) {
+        for (bool inverted : {false, true}) {
+            auto page = manager.getPage(name);
+            page->reset();
+            representations::NaoJoints measured;
+            double time = 10.0;
+            int cycles = 0;
+            for (; cycles < 1000 && !page->hasFinished(); ++cycles, time += 0.02) {
+                measured = page->getDesiredJoints(measured, time, inverted) *
+                           representations::NaoJoints::getNaoDirectionsFixing();
+                for (int joint = 0; joint < representations::NaoJoints::NUM_HINGE_JOINTS; ++joint) {
+                    ASSERT_TRUE(std::isfinite(measured.getValue(
+                        static_cast<representations::NaoJoints::HINGE_JOINTS>(joint))))
+                        << name << " cycle " << cycles;
+                }
+            }
+            EXPECT_LT(cycles, 1000) << name << " never ends";
+        }
+    }
+}
+
+} // namespace
