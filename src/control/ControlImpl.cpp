@@ -1,19 +1,75 @@
 #include "control/ControlImpl.h"
 
+#include <boost/property_tree/ptree.hpp>
+
+#include "decision_making/DecisionMaking.h"
+#include "perception/Perception.h"
+
 namespace control {
 
-ControlImpl::ControlImpl(representations::RobotType::ROBOT_TYPE robotType) : robotType(robotType) {}
+using representations::NaoJoints;
 
-void ControlImpl::control(perception::Perception &, modeling::Modeling &, decision_making::DecisionMaking &) {
-    jointsCommands.clear();
+ControlImpl::ControlImpl(representations::RobotType::ROBOT_TYPE robotType)
+    : stateMachine(robotType), jointsController(robotType, JOINTS_CONTROLLER_GAIN) {}
+
+void ControlImpl::control(perception::Perception &perception, modeling::Modeling &modeling,
+                          decision_making::DecisionMaking &decisionMaking) {
+    handleMovementRequest(decisionMaking.getMovementRequest(), perception, modeling);
+    handleLookRequest(decisionMaking.getLookRequest());
+    jointsController.update(joints, perception.getAgentPerception().getNaoJoints());
 }
 
 tesmera_lib::math::Pose2D ControlImpl::getWalkOdometry() {
+    // TODO(walk engine): the walk engine's odometry. Nothing walks yet, so
+    // the robot never moves by its own steps.
     return tesmera_lib::math::Pose2D();
 }
 
-representations::NaoJoints &ControlImpl::getJointsCommands() {
-    return jointsCommands;
+NaoJoints &ControlImpl::getJointsCommands() {
+    return jointsController.getCommands();
+}
+
+void ControlImpl::setParameter(Parameter &parameter) {
+    if (!parameter.hasChild()) {
+        return;
+    }
+    for (auto &child : parameter.getChildren()) {
+        if (child.first == "stateMachine" && child.second->hasChild()) {
+            stateMachine.setParameter(*child.second);
+        }
+    }
+}
+
+void ControlImpl::handleMovementRequest(const std::shared_ptr<MovementRequest> &request,
+                                        perception::Perception &perception, modeling::Modeling &modeling) {
+    stateMachine.setMovementRequest(request);
+    stateMachine.processSetMovement(request);
+    // Runs without a request too, so a motion in progress goes on.
+    stateMachine.control(perception, modeling);
+    joints = stateMachine.getJoints() * NaoJoints::getNaoDirectionsFixing();
+}
+
+void ControlImpl::handleLookRequest(const std::shared_ptr<LookRequest> &request) {
+    if (request) {
+        joints.setValue(NaoJoints::NECK_YAW, request->getPan());
+        joints.setValue(NaoJoints::NECK_PITCH, request->getTilt());
+    }
+}
+
+keyframe::KeyframePlayer &ControlImpl::getKeyframePlayer() {
+    return stateMachine.getKeyframePlayer();
+}
+
+void ControlImpl::updateKeyframeMotionPlayer(const std::string &keyframeFolder) {
+    stateMachine.getKeyframePlayer().update(keyframeFolder);
+}
+
+const NaoJoints &ControlImpl::getJoints() const {
+    return joints;
+}
+
+ControlStateMachine &ControlImpl::getStateMachine() {
+    return stateMachine;
 }
 
 } // namespace control

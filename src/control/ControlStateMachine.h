@@ -1,0 +1,102 @@
+#ifndef CONTROL_CONTROLSTATEMACHINE_H
+#define CONTROL_CONTROLSTATEMACHINE_H
+
+#include <memory>
+#include <string>
+
+#include <boost/property_tree/ptree_fwd.hpp>
+
+#include "control/IControlSystem.h"
+#include "control/MotionState.h"
+#include "control/MovementRequest.h"
+#include "control/MovementSwitchSmoother.h"
+#include "control/keyframe/KeyframePlayer.h"
+#include "representations/NaoJoints.h"
+#include "representations/RobotType.h"
+#include "tesmera_lib/utils/patterns/Configurable.h"
+#include "tesmera_lib/utils/patterns/Parameter.h"
+
+namespace control {
+
+// Decides which motion generator drives the joints and leaves the desired
+// posture of each cycle in joints, in the motion engines' joint directions
+// (the facade turns them into the simulator's).
+//
+// Events and reactions:
+//   Idle:     SetMovement -> store the request; keyframe request -> Keyframe.
+//   Keyframe: ControlMovement -> keyframe step; CurrentMovementEnded -> Idle.
+// A running keyframe therefore always plays to its end. The walk and kick
+// states plug in through createState and IdleState::onSetMovement.
+//
+// Motion time is the server's simulation clock ("now" of the time
+// perceptor), which always runs; the game-state clock stands still before
+// kick-off and between halves, and a fallen robot could never get up by it.
+class ControlStateMachine : public IControlSystem,
+                            public tesmera_lib::utils::patterns::Configurable<ControlStateMachine> {
+public:
+    using Parameter = tesmera_lib::utils::patterns::Parameter<boost::property_tree::ptree, std::string>;
+
+    // Joint difference (0.1 degree) below which the easing into a motion ends.
+    static constexpr double SMOOTHING_TOLERANCE = 0.0017453292519943296;
+
+    explicit ControlStateMachine(representations::RobotType::ROBOT_TYPE robotType);
+    ~ControlStateMachine() override;
+
+    // Reads the "stateMachine" branch of the configuration tree.
+    void setParameter(Parameter &parameter);
+
+    // Stores the request of this cycle, an empty one too.
+    void setMovementRequest(const std::shared_ptr<MovementRequest> &request);
+    // Delivers the SetMovement event carrying the request.
+    void processSetMovement(const std::shared_ptr<MovementRequest> &request);
+    // One cycle: the current state's step, then its end if the step posted
+    // one, then the bookkeeping of time and measured posture.
+    void control(perception::Perception &perception, modeling::Modeling &modeling) override;
+
+    // The start-up easing step of a motion: joints := the smoother's output
+    // towards reference; ends the easing once joints are within
+    // SMOOTHING_TOLERANCE of measured in every body joint.
+    void smooth(const representations::NaoJoints &measured, const representations::NaoJoints &reference);
+
+    // Called by a step whose motion has finished.
+    void postCurrentMovementEnded();
+
+    MotionStateType::MOTION_STATE_TYPE getCurrentStateType() const;
+    representations::NaoJoints &getJoints();
+    const representations::NaoJoints &getLastJoints() const;
+    double getLastTime() const;
+    const std::shared_ptr<MovementRequest> &getMovementRequest() const;
+    bool isSmoothing() const;
+    void setSmoothing(bool smoothing);
+    MovementSwitchSmoother &getSmoother();
+    keyframe::KeyframePlayer &getKeyframePlayer();
+    // The perception and modeling of the cycle being run; only valid inside
+    // control.
+    perception::Perception &getPerception();
+    modeling::Modeling &getModeling();
+
+private:
+    std::unique_ptr<MotionState> createState(MotionStateType::MOTION_STATE_TYPE type);
+    void transit(const MotionStateTransition &transition);
+
+    representations::RobotType::ROBOT_TYPE robotType;
+    MovementSwitchSmoother smoother;
+    // TODO(walk and kick engines): the walk and kick parameter records join
+    // here.
+    keyframe::KeyframePlayer keyframePlayer;
+    double lastTime = 0.0;
+    representations::NaoJoints joints;
+    representations::NaoJoints lastJoints;
+    std::shared_ptr<MovementRequest> request;
+    bool smoothing = true;
+    perception::Perception *perception = nullptr;
+    modeling::Modeling *modeling = nullptr;
+    // TODO(walk and kick engines): walkMode, the kick engine and the walk
+    // engine (each with its own inverse kinematics) join here.
+    std::unique_ptr<MotionState> state;
+    bool currentMovementEnded = false;
+};
+
+} // namespace control
+
+#endif

@@ -1,0 +1,9 @@
+#include "control/IControlSystem.h"
+
+namespace control {
+
+representations::NaoJoints IControlSystem::getJointsPositions() {
+    return representations::NaoJoints();
+}
+
+} // namespace control

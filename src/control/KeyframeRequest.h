@@ -1,0 +1,27 @@
+#ifndef CONTROL_KEYFRAMEREQUEST_H
+#define CONTROL_KEYFRAMEREQUEST_H
+
+#include <string>
+
+#include "control/MovementRequest.h"
+
+namespace control {
+
+// Play the keyframe page of that name (usually a KeyframeType constant),
+// mirrored left-right when inverted.
+class KeyframeRequest : public MovementRequest {
+public:
+    KeyframeRequest(const std::string &name, bool inverted);
+    virtual ~KeyframeRequest() = default;
+
+    const std::string &getName() const;
+    bool isInverted() const;
+
+private:
+    std::string name;
+    bool inverted;
+};
+
+} // namespace control
+
+#endif

@@ -1,0 +1,7 @@
+#include "control/KickRequest.h"
+
+namespace control {
+
+KickRequest::KickRequest() : MovementRequest(MovementRequestType::KICK) {}
+
+} // namespace control
