@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "communication/ServerSocketImpl.h"
+#include "representations/RepresentationsLoader.h"
+#include "utils/configure_tree/ParameterTreeCreator.h"
 
 namespace agent {
 
@@ -22,15 +24,25 @@ RobotType::ROBOT_TYPE SoccerPlayer::robotTypeFor(int agentNumber) {
 }
 
 SoccerPlayer::SoccerPlayer(const std::string &serverIP, int serverPort, const std::string &teamName,
-                           int agentNumber)
+                           int agentNumber, const std::string &configurationFolder)
     : perception(teamName) {
     RobotType::ROBOT_TYPE robotType = robotTypeFor(agentNumber);
     // The socket layer takes dotted IPv4 addresses only.
     std::string host = serverIP == "localhost" ? "127.0.0.1" : serverIP;
 
-    communication = std::make_unique<communication::Communication>(
-        std::make_unique<communication::ServerSocketImpl>(host, serverPort));
-    control = std::make_unique<control::ControlImpl>(robotType);
+    auto socket = std::make_unique<communication::ServerSocketImpl>(host, serverPort);
+
+    // Every configuration file is read, and refused if faulty, before the
+    // server ever sees this player.
+    auto root = utils::configure_tree::ParameterTreeCreator(configurationFolder).getRoot();
+    representations::RepresentationsLoader::setParameter(root->getChild("representations"));
+    communication = std::make_unique<communication::Communication>(std::move(socket));
+    auto controlImpl = std::make_unique<control::ControlImpl>(robotType);
+    controlImpl->setParameter(root->getChild("control"));
+    // A motion the agent may ask for by name must exist before the first
+    // fall or kick needs it.
+    controlImpl->getKeyframePlayer().getPageManager().checkAllKeyframeTypesDefined();
+    control = std::move(controlImpl);
     modeling = std::make_unique<modeling::Modeling>(agentNumber, teamName);
 
     if (communication->establishConnection()) {
@@ -48,6 +60,8 @@ SoccerPlayer::SoccerPlayer(const std::string &serverIP, int serverPort, const st
 
     action.init(agentNumber, teamName);
     communication->sendMessage(action.getServerMessage());
+
+    roboviz = utils::roboviz::Roboviz::getInstance();
 }
 
 perception::Perception &SoccerPlayer::getPerception() {

@@ -11,6 +11,8 @@
 #include "modeling/Modeling.h"
 #include "perception/Perception.h"
 #include "representations/RobotType.h"
+#include "representations/TesmeraConstants.h"
+#include "utils/roboviz/Roboviz.h"
 
 namespace agent {
 
@@ -20,7 +22,10 @@ namespace agent {
 // connection. Any other failure leaves it as an exception.
 class SoccerPlayer {
 public:
-    SoccerPlayer(const std::string &serverIP, int serverPort, const std::string &teamName, int agentNumber);
+    // The configuration is read from the folder relative to the working
+    // directory, by default ../configuration/core/.
+    SoccerPlayer(const std::string &serverIP, int serverPort, const std::string &teamName, int agentNumber,
+                 const std::string &configurationFolder = representations::TesmeraConstants::CONFIGURATION_FOLDER);
     virtual ~SoccerPlayer() = default;
 
     void play();
@@ -37,6 +42,7 @@ private:
     decision_making::DecisionMakingImpl decisionMaking;
     std::unique_ptr<control::Control> control;
     action::ActionImpl action;
+    std::shared_ptr<utils::roboviz::Roboviz> roboviz;
 };
 
 } // namespace agent

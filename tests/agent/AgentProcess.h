@@ -17,7 +17,9 @@
 // The real agent executable, started as a child process the way a user starts it.
 class AgentProcess {
 public:
-    explicit AgentProcess(const std::vector<std::string> &arguments) {
+    // By default the agent runs from a sibling of the repository's configuration/.
+    explicit AgentProcess(const std::vector<std::string> &arguments,
+                          const std::string &workingDirectory = TESMERA_SOURCE_DIR "/tests") {
         int errorPipe[2];
         if (::pipe(errorPipe) != 0) {
             throw std::runtime_error("pipe failed");
@@ -27,8 +29,8 @@ public:
             throw std::runtime_error("fork failed");
         }
         if (pid == 0) {
-            // Any sibling of configuration/ will do: the agent reads ../configuration/core/.
-            if (::chdir(TESMERA_SOURCE_DIR "/tests") != 0) {
+            // The agent reads ../configuration/core/ from where it runs.
+            if (::chdir(workingDirectory.c_str()) != 0) {
                 ::_exit(126);
             }
             ::dup2(errorPipe[1], STDERR_FILENO);

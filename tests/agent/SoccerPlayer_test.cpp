@@ -17,6 +17,8 @@ using test_server::TestServer;
 
 namespace {
 
+const std::string SHIPPED_CONFIGURATION = TESMERA_SOURCE_DIR "/configuration/core/";
+
 double radians(double degrees) {
     return degrees * M_PI / 180.0;
 }
@@ -42,7 +44,7 @@ TEST(SoccerPlayerTest, FillsThePerceptionFromEveryKindOfExpression) {
     TestServer server(script);
     server.start();
 
-    agent::SoccerPlayer player("127.0.0.1", server.port(), "Blue", 7);
+    agent::SoccerPlayer player("127.0.0.1", server.port(), "Blue", 7, SHIPPED_CONFIGURATION);
     player.play();
     ASSERT_TRUE(server.waitUntilDone(5s));
     EXPECT_EQ(server.commands().size(), 4u);
@@ -68,7 +70,7 @@ TEST(SoccerPlayerTest, SeesFlagsGoalPostsLinesBallAndPlayers) {
     TestServer server(script);
     server.start();
 
-    agent::SoccerPlayer player("127.0.0.1", server.port(), "Tesmera", 9);
+    agent::SoccerPlayer player("127.0.0.1", server.port(), "Tesmera", 9, SHIPPED_CONFIGURATION);
     player.play();
 
     auto &agent = player.getPerception().getAgentPerception();

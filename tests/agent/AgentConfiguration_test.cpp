@@ -1,0 +1,97 @@
+// A faulty configuration ends the agent at start-up, before it connects, with
+// a message that leads the user to the file and key.
+#include <gtest/gtest.h>
+
+#include <boost/filesystem.hpp>
+#include <fstream>
+
+#include "AgentProcess.h"
+#include "Script.h"
+#include "TestServer.h"
+
+using namespace std::chrono_literals;
+namespace fs = boost::filesystem;
+
+namespace {
+
+// A copy of the shipped configuration beside a working directory "run".
+class AgentConfigurationTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        root = fs::temp_directory_path() / fs::unique_path("tesmera-configuration-%%%%-%%%%");
+        fs::create_directories(root / "run");
+        copyTree(fs::path(TESMERA_SOURCE_DIR) / "configuration", root / "configuration");
+    }
+
+    void TearDown() override { fs::remove_all(root); }
+
+    static void copyTree(const fs::path &from, const fs::path &to) {
+        fs::create_directories(to);
+        for (fs::directory_entry &entry : fs::directory_iterator(from)) {
+            if (fs::is_directory(entry.path())) {
+                copyTree(entry.path(), to / entry.path().filename());
+            } else {
+                fs::copy_file(entry.path(), to / entry.path().filename());
+            }
+        }
+    }
+
+    void write(const std::string &relativePath, const std::string &content) {
+        std::ofstream(root / "configuration" / "core" / relativePath) << content;
+    }
+
+    // Runs the agent against a server that records whether it was ever contacted.
+    std::string runExpectingStartUpFailure() {
+        test_server::TestServer server(test_server::Script::silent());
+        server.start();
+        AgentProcess agent({"--server-port", std::to_string(server.port())}, (root / "run").string());
+        std::optional<int> status = agent.waitForExit(5s);
+        EXPECT_TRUE(status);
+        EXPECT_EQ(status.value_or(0), 1);
+        server.stop();
+        EXPECT_TRUE(server.commands().empty()) << "the agent contacted the server despite a faulty configuration";
+        return agent.standardError();
+    }
+
+    fs::path root;
+};
+
+TEST_F(AgentConfigurationTest, StartsWithTheShippedConfiguration) {
+    test_server::TestServer server(test_server::Script::fromRecordedStream(3));
+    server.start();
+    AgentProcess agent({"--server-port", std::to_string(server.port())}, (root / "run").string());
+    EXPECT_EQ(agent.waitForExit(5s), 0) << agent.standardError();
+    EXPECT_EQ(server.commands().size(), 5u);
+}
+
+TEST_F(AgentConfigurationTest, NamesTheFileAndKeyOfAValueThatIsNotANumber) {
+    write("representations/navigation_params/turn-parameters.json", R"({"max_side_speed": "fast"})");
+    const std::string error = runExpectingStartUpFailure();
+    EXPECT_NE(error.find("stod"), std::string::npos) << error;
+    EXPECT_NE(error.find("max_side_speed"), std::string::npos) << error;
+    EXPECT_NE(error.find("turn-parameters.json"), std::string::npos) << error;
+}
+
+TEST_F(AgentConfigurationTest, NamesAFileThatIsMissingOrNotJson) {
+    fs::remove(root / "configuration/core/control/walk/sprint-parameters.json");
+    std::string error = runExpectingStartUpFailure();
+    EXPECT_NE(error.find("sprint-parameters.json"), std::string::npos) << error;
+
+    write("control/walk/sprint-parameters.json", "{\"period\": 0.2,");
+    error = runExpectingStartUpFailure();
+    EXPECT_NE(error.find("sprint-parameters.json"), std::string::npos) << error;
+}
+
+TEST_F(AgentConfigurationTest, RefusesKeyframeDataThatCannotPlay) {
+    write("control/keyframe/stand-up-from-front.json",
+          R"({"name": "standUpFromFront", "speedRate": 0, "interpolator": "linear", "steps": [{"delta": 1}]})");
+    std::string error = runExpectingStartUpFailure();
+    EXPECT_NE(error.find("stand-up-from-front.json"), std::string::npos) << error;
+    EXPECT_NE(error.find("speedRate"), std::string::npos) << error;
+
+    fs::remove(root / "configuration/core/control/keyframe/stand-up-from-front.json");
+    error = runExpectingStartUpFailure();
+    EXPECT_NE(error.find("standUpFromFront"), std::string::npos) << "a missing motion is named: " << error;
+}
+
+} // namespace
