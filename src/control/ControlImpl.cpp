@@ -20,9 +20,7 @@ void ControlImpl::control(perception::Perception &perception, modeling::Modeling
 }
 
 tesmera_lib::math::Pose2D ControlImpl::getWalkOdometry() {
-    // TODO(walk engine): the walk engine's odometry. Nothing walks yet, so
-    // the robot never moves by its own steps.
-    return tesmera_lib::math::Pose2D();
+    return stateMachine.getWalkOdometry();
 }
 
 NaoJoints &ControlImpl::getJointsCommands() {
@@ -58,6 +56,10 @@ void ControlImpl::handleLookRequest(const std::shared_ptr<LookRequest> &request)
 
 keyframe::KeyframePlayer &ControlImpl::getKeyframePlayer() {
     return stateMachine.getKeyframePlayer();
+}
+
+void ControlImpl::setWalkingParameters(const walking::OmnidirectionalWalkZMPParams &params) {
+    stateMachine.getWalkEngine().setWalkParams(params);
 }
 
 void ControlImpl::updateKeyframeMotionPlayer(const std::string &keyframeFolder) {

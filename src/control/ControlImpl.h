@@ -49,8 +49,9 @@ public:
 
     keyframe::KeyframePlayer &getKeyframePlayer();
     void updateKeyframeMotionPlayer(const std::string &keyframeFolder);
-    // TODO(walk engine): setWalkingParameters(const OmnidirectionalWalkZMPParams &)
-    // forwarding to the walk engine's setWalkParams.
+    // Replaces the walk engine's active set; std::invalid_argument for a set
+    // that cannot drive the walk.
+    void setWalkingParameters(const walking::OmnidirectionalWalkZMPParams &params);
 
     // The desired angles of the last cycle, in the simulator's directions.
     const representations::NaoJoints &getJoints() const;

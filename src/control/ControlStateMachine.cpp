@@ -6,15 +6,24 @@
 
 #include "control/IdleState.h"
 #include "control/KeyframeMovementState.h"
+#include "control/KickMovementState.h"
+#include "control/WalkMovementState.h"
 #include "perception/Perception.h"
 #include "representations/TesmeraConstants.h"
 
 namespace control {
 
 using representations::NaoJoints;
+using walking::OmnidirectionalWalkZMPParams;
+using walking::RobotPhysicalParameters;
 
+// Every robot type walks and kicks with the dimensions of the standard body.
 ControlStateMachine::ControlStateMachine(representations::RobotType::ROBOT_TYPE robotType)
-    : robotType(robotType), keyframePlayer(representations::TesmeraConstants::KEYFRAME_FOLDER) {
+    : robotType(robotType), keyframePlayer(representations::TesmeraConstants::KEYFRAME_FOLDER),
+      kickInverseKinematics(RobotPhysicalParameters::getNaoPhysicalParameters()),
+      kick(kickParams, false, RobotPhysicalParameters::getNaoPhysicalParameters(), kickInverseKinematics),
+      walkInverseKinematics(RobotPhysicalParameters::getNaoPhysicalParameters()),
+      walk(walkParams, RobotPhysicalParameters::getNaoPhysicalParameters(), walkInverseKinematics) {
     state = createState(MotionStateType::IDLE);
 }
 
@@ -29,11 +38,24 @@ void ControlStateMachine::setParameter(Parameter &parameter) {
         if (child.first == "keyframe") {
             keyframePlayer.setParameter(*child.second);
         } else if (child.first == "kick") {
-            // TODO(kick engine): fill the kick engine's parameter record from
-            // this leaf.
-        } else if (child.first == "walk") {
-            // TODO(walk engine): "current" fills the engine's active set and
-            // each walk-mode key its static OmnidirectionalWalkZMPParams record.
+            kick.setParameter(*child.second);
+        } else if (child.first == "walk" && child.second->hasChild()) {
+            setWalkParameter(*child.second);
+        }
+    }
+}
+
+void ControlStateMachine::setWalkParameter(Parameter &walkBranch) {
+    for (auto &mode : walkBranch.getChildren()) {
+        Parameter &leaf = *mode.second;
+        if (mode.first == "current") {
+            OmnidirectionalWalkZMPParams current = walk.getWalkParams();
+            OmnidirectionalWalkZMPParams::setWalkParameters(leaf, current);
+            current.validate(leaf.getSource(), mode.first);
+            walk.setWalkParams(current);
+        } else if (OmnidirectionalWalkZMPParams *record = OmnidirectionalWalkZMPParams::forKey(mode.first)) {
+            OmnidirectionalWalkZMPParams::setWalkParameters(leaf, *record);
+            record->validate(leaf.getSource(), mode.first);
         }
     }
 }
@@ -51,6 +73,7 @@ void ControlStateMachine::control(perception::Perception &perception, modeling::
     this->modeling = &modeling;
 
     currentMovementEnded = false;
+    walkOdometry = tesmera_lib::math::Pose2D();
     state->onControlMovement();
     if (currentMovementEnded) {
         currentMovementEnded = false;
@@ -112,6 +135,30 @@ keyframe::KeyframePlayer &ControlStateMachine::getKeyframePlayer() {
     return keyframePlayer;
 }
 
+walking::OmnidirectionalWalkZMP &ControlStateMachine::getWalkEngine() {
+    return walk;
+}
+
+kick::KickZMP &ControlStateMachine::getKickEngine() {
+    return kick;
+}
+
+int ControlStateMachine::getWalkMode() const {
+    return walkMode;
+}
+
+void ControlStateMachine::setWalkMode(int walkMode) {
+    this->walkMode = walkMode;
+}
+
+const tesmera_lib::math::Pose2D &ControlStateMachine::getWalkOdometry() const {
+    return walkOdometry;
+}
+
+void ControlStateMachine::setWalkOdometry(const tesmera_lib::math::Pose2D &odometry) {
+    walkOdometry = odometry;
+}
+
 perception::Perception &ControlStateMachine::getPerception() {
     if (!perception) {
         throw std::logic_error("ControlStateMachine: no cycle is being run");
@@ -130,10 +177,13 @@ std::unique_ptr<MotionState> ControlStateMachine::createState(MotionStateType::M
     switch (type) {
     case MotionStateType::IDLE:
         return std::make_unique<IdleState>(*this);
+    case MotionStateType::WALK:
+        return std::make_unique<WalkMovementState>(*this);
+    case MotionStateType::KICK:
+        return std::make_unique<KickMovementState>(*this);
     case MotionStateType::KEYFRAME:
         return std::make_unique<KeyframeMovementState>(*this);
     default:
-        // TODO(walk and kick engines): WalkMovementState, KickMovementState.
         throw std::logic_error("ControlStateMachine: motion state " + std::to_string(type) + " does not exist");
     }
 }

@@ -11,8 +11,12 @@
 #include "control/MovementRequest.h"
 #include "control/MovementSwitchSmoother.h"
 #include "control/keyframe/KeyframePlayer.h"
+#include "control/kick/KickZMP.h"
+#include "control/walking/InverseKinematics.h"
+#include "control/walking/OmnidirectionalWalkZMP.h"
 #include "representations/NaoJoints.h"
 #include "representations/RobotType.h"
+#include "tesmera_lib/math/Pose2D.h"
 #include "tesmera_lib/utils/patterns/Configurable.h"
 #include "tesmera_lib/utils/patterns/Parameter.h"
 
@@ -23,10 +27,16 @@ namespace control {
 // (the facade turns them into the simulator's).
 //
 // Events and reactions:
-//   Idle:     SetMovement -> store the request; keyframe request -> Keyframe.
+//   Idle:     SetMovement -> store the request; walk request -> Walk, kick
+//             request -> Kick, keyframe request -> Keyframe.
+//   Walk:     SetMovement -> store a present request; any other kind than a
+//             walk asks the walk to stop; ControlMovement -> walk step;
+//             CurrentMovementEnded -> Idle.
+//   Kick:     ControlMovement -> kick step; CurrentMovementEnded -> Idle.
 //   Keyframe: ControlMovement -> keyframe step; CurrentMovementEnded -> Idle.
-// A running keyframe therefore always plays to its end. The walk and kick
-// states plug in through createState and IdleState::onSetMovement.
+// A kick or keyframe therefore always runs to its end, and a walk finishes
+// its step and stops before another motion starts, from Idle, in the next
+// cycle that still asks for it.
 //
 // Motion time is the server's simulation clock ("now" of the time
 // perceptor), which always runs; the game-state clock stands still before
@@ -42,7 +52,9 @@ public:
     explicit ControlStateMachine(representations::RobotType::ROBOT_TYPE robotType);
     ~ControlStateMachine() override;
 
-    // Reads the "stateMachine" branch of the configuration tree.
+    // Reads the "stateMachine" branch of the configuration tree. Walk and
+    // kick parameter sets that cannot drive their engine are refused with
+    // std::invalid_argument naming the file and the key.
     void setParameter(Parameter &parameter);
 
     // Stores the request of this cycle, an empty one too.
@@ -70,19 +82,28 @@ public:
     void setSmoothing(bool smoothing);
     MovementSwitchSmoother &getSmoother();
     keyframe::KeyframePlayer &getKeyframePlayer();
+    walking::OmnidirectionalWalkZMP &getWalkEngine();
+    kick::KickZMP &getKickEngine();
+    int getWalkMode() const;
+    void setWalkMode(int walkMode);
+    // The walk engine's odometry of this cycle; zero in every cycle in
+    // which the walk did not advance.
+    const tesmera_lib::math::Pose2D &getWalkOdometry() const;
+    void setWalkOdometry(const tesmera_lib::math::Pose2D &odometry);
     // The perception and modeling of the cycle being run; only valid inside
     // control.
     perception::Perception &getPerception();
     modeling::Modeling &getModeling();
 
 private:
+    void setWalkParameter(Parameter &walkBranch);
     std::unique_ptr<MotionState> createState(MotionStateType::MOTION_STATE_TYPE type);
     void transit(const MotionStateTransition &transition);
 
     representations::RobotType::ROBOT_TYPE robotType;
     MovementSwitchSmoother smoother;
-    // TODO(walk and kick engines): the walk and kick parameter records join
-    // here.
+    walking::OmnidirectionalWalkZMPParams walkParams;
+    kick::KickZMPParams kickParams;
     keyframe::KeyframePlayer keyframePlayer;
     double lastTime = 0.0;
     representations::NaoJoints joints;
@@ -91,8 +112,12 @@ private:
     bool smoothing = true;
     perception::Perception *perception = nullptr;
     modeling::Modeling *modeling = nullptr;
-    // TODO(walk and kick engines): walkMode, the kick engine and the walk
-    // engine (each with its own inverse kinematics) join here.
+    int walkMode = 0;
+    walking::InverseKinematics kickInverseKinematics;
+    kick::KickZMP kick;
+    walking::InverseKinematics walkInverseKinematics;
+    walking::OmnidirectionalWalkZMP walk;
+    tesmera_lib::math::Pose2D walkOdometry;
     std::unique_ptr<MotionState> state;
     bool currentMovementEnded = false;
 };

@@ -16,15 +16,12 @@ MotionStateTransition IdleState::onSetMovement(const std::shared_ptr<MovementReq
         return std::nullopt;
     }
     switch (request->getMovementType()) {
+    case MovementRequestType::WALK:
+        return MotionStateType::WALK;
+    case MovementRequestType::KICK:
+        return MotionStateType::KICK;
     case MovementRequestType::KEYFRAME:
         return MotionStateType::KEYFRAME;
-    case MovementRequestType::WALK:
-    case MovementRequestType::KICK:
-        // TODO(walk and kick engines): return MotionStateType::WALK and
-        // MotionStateType::KICK here once those states exist (and build them
-        // in ControlStateMachine::createState). Until then a walk or kick
-        // request leaves the machine idle.
-        return std::nullopt;
     default:
         return std::nullopt;
     }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "control/walking/OmnidirectionalWalkZMP.h"
 #include "utils/PoseGuard.h"
 
 namespace control {
@@ -23,9 +24,7 @@ WalkMode WalkRequest::getWalkMode() const {
 
 void WalkRequest::setWalkInput(WalkInputDataSetter &setter) {
     setter.getFlag() = false;
-    // TODO(walk engine): give the velocity to the engine here:
-    //     setter.getWalkEngine().setDesiredVelocity(velocity);
-    // It joins with control::walking::OmnidirectionalWalkZMP and the walk state.
+    setter.getWalkEngine().setDesiredVelocity(velocity);
 }
 
 const tesmera_lib::math::Pose2D &WalkRequest::getVelocity() const {

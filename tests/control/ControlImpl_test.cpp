@@ -9,8 +9,6 @@
 #include <gtest/gtest.h>
 
 #include "control/KeyframeRequest.h"
-#include "control/KickRequest.h"
-#include "control/WalkRequest.h"
 #include "tesmera_lib/math/MathUtils.h"
 #include "control/ControlTestSupport.h"
 
@@ -203,19 +201,6 @@ TEST_F(ControlImplTest, IdleBeforeAnyMotionDrivesTheJointsToZero) {
     EXPECT_EQ(loop.state(), MotionStateType::IDLE);
     EXPECT_EQ(largestDifference(loop.control.getJoints(), NaoJoints()), 0.0);
     EXPECT_LT(largestDifference(loop.robot.angles, NaoJoints()), 0.005);
-}
-
-TEST_F(ControlImplTest, WalkAndKickRequestsLeaveTheMachineIdleForNow) {
-    for (std::shared_ptr<control::MovementRequest> request :
-         {std::shared_ptr<control::MovementRequest>(
-              std::make_shared<control::WalkRequest>(tesmera_lib::math::Pose2D(0.0, 0.3, 0.0))),
-          std::shared_ptr<control::MovementRequest>(std::make_shared<control::KickRequest>())}) {
-        loop.decisionMaking.movementRequest = request;
-        loop.cycle();
-        EXPECT_EQ(loop.state(), MotionStateType::IDLE);
-        EXPECT_EQ(loop.control.getStateMachine().getMovementRequest(), request);
-        EXPECT_EQ(largestDifference(loop.control.getJoints(), NaoJoints()), 0.0);
-    }
 }
 
 TEST_F(ControlImplTest, UnknownPageNameIsAnError) {

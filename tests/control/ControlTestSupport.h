@@ -62,6 +62,14 @@ inline std::string linearPage(const std::string &name, const std::vector<std::st
     return json + "]}";
 }
 
+// A leaf read from a JSON text, as if from the file named source.
+inline std::shared_ptr<Leaf> jsonLeaf(const std::string &source, const std::string &json) {
+    auto leaf = std::make_shared<Leaf>(source);
+    std::istringstream stream(json);
+    boost::property_tree::read_json(stream, leaf->getContent());
+    return leaf;
+}
+
 // The "control" branch as the configuration tree builds it, holding the given
 // keyframe files (JSON texts) and nothing else.
 inline std::shared_ptr<Branch> controlBranch(const std::vector<std::string> &keyframeFiles) {
@@ -69,16 +77,26 @@ inline std::shared_ptr<Branch> controlBranch(const std::vector<std::string> &key
     for (std::size_t i = 0; i < keyframeFiles.size(); ++i) {
         const std::string path = representations::TesmeraConstants::KEYFRAME_FOLDER + "/page" + std::to_string(i) +
                                  ".json";
-        auto leaf = std::make_shared<Leaf>(path);
-        std::istringstream stream(keyframeFiles[i]);
-        boost::property_tree::read_json(stream, leaf->getContent());
-        keyframe->addChild(path, leaf);
+        keyframe->addChild(path, jsonLeaf(path, keyframeFiles[i]));
     }
     auto stateMachine = std::make_shared<Branch>();
     stateMachine->addChild("keyframe", keyframe);
     auto control = std::make_shared<Branch>();
     control->addChild("stateMachine", stateMachine);
     return control;
+}
+
+// Adds walk-mode leaves (key, JSON text) and a kick leaf to the
+// state-machine branch of a control branch.
+inline void addWalkAndKick(Branch &control, const std::vector<std::pair<std::string, std::string>> &walkModes,
+                           const std::string &kick) {
+    auto walk = std::make_shared<Branch>();
+    for (const auto &mode : walkModes) {
+        walk->addChild(mode.first, jsonLeaf("walk/" + mode.first + "-parameters.json", mode.second));
+    }
+    auto &stateMachine = dynamic_cast<Branch &>(control.getChild("stateMachine"));
+    stateMachine.addChild("walk", walk);
+    stateMachine.addChild("kick", jsonLeaf("kick/normal-parameters.json", kick));
 }
 
 // A robot in a tiny simulator: every cycle it reports its joint angles in a

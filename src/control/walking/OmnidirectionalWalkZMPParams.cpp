@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "tesmera_lib/utils/patterns/LeafReader.h"
-#include "utils/configure_tree/control/WalkNodeCreator.h"
 
 namespace control {
 namespace walking {
@@ -162,13 +161,6 @@ void OmnidirectionalWalkZMPParams::validate(const std::string &source, const std
         message += " (walk mode \"" + mode + "\")";
     }
     throw std::invalid_argument(message + ": " + problem.reason);
-}
-
-void OmnidirectionalWalkZMPParams::validateAll(const std::string &configurationFolder) {
-    const utils::configure_tree::control::WalkNodeCreator files(configurationFolder);
-    for (const ModeRecord &record : modeRecords()) {
-        record.params->validate(files.getFilePath(record.key), record.key);
-    }
 }
 
 } // namespace walking

@@ -6,7 +6,6 @@
 #include <boost/property_tree/ptree.hpp>
 
 #include "control/walking/OmnidirectionalWalkZMParamsType.h"
-#include "representations/TesmeraConstants.h"
 #include "tesmera_lib/utils/patterns/Parameter.h"
 
 namespace control {
@@ -67,11 +66,6 @@ public:
     // Throws std::invalid_argument naming the file, the walk mode and the key
     // of the first refused value.
     void validate(const std::string &source, const std::string &mode) const;
-    // Checks the twelve mode records, all of which are read from files of the
-    // configuration folder; a record whose file lacked "period" or "zCom" is
-    // refused too.
-    static void validateAll(
-        const std::string &configurationFolder = representations::TesmeraConstants::CONFIGURATION_FOLDER);
 };
 
 } // namespace walking

@@ -1,0 +1,141 @@
+#include "control/WalkMovementState.h"
+
+#include <sstream>
+#include <string>
+
+#include "control/ControlStateMachine.h"
+#include "control/WalkInputDataSetter.h"
+#include "modeling/Modeling.h"
+#include "perception/Perception.h"
+#include "utils/roboviz/Roboviz.h"
+
+namespace control {
+
+using representations::NaoJoints;
+using walking::OmnidirectionalWalkZMP;
+using walking::OmnidirectionalWalkZMParamsType;
+using walking::OmnidirectionalWalkZMPParams;
+
+namespace {
+
+// The parameter set of a walk mode; false for modes that keep the current
+// set.
+bool walkParamsOfMode(int walkMode, OmnidirectionalWalkZMPParams &params) {
+    OmnidirectionalWalkZMParamsType type;
+    switch (walkMode) {
+    case WalkMode::NORMAL:
+        type = OmnidirectionalWalkZMParamsType::NORMAL;
+        break;
+    case WalkMode::PRECISE:
+        type = OmnidirectionalWalkZMParamsType::PRECISE;
+        break;
+    case WalkMode::CONDUCT:
+        type = OmnidirectionalWalkZMParamsType::CONDUCT;
+        break;
+    case WalkMode::TURN:
+        type = OmnidirectionalWalkZMParamsType::TURN;
+        break;
+    case WalkMode::SPRINT:
+        type = OmnidirectionalWalkZMParamsType::SPRINT;
+        break;
+    case WalkMode::CIRCLE:
+        type = OmnidirectionalWalkZMParamsType::CIRCLE;
+        break;
+    default:
+        return false;
+    }
+    params = OmnidirectionalWalkZMPParams::getOmnidirectionalWalkZMPParams(type);
+    return true;
+}
+
+} // namespace
+
+WalkMovementState::WalkMovementState(ControlStateMachine &machine) : MotionState(machine) {}
+
+MotionStateType::MOTION_STATE_TYPE WalkMovementState::getType() const {
+    return MotionStateType::WALK;
+}
+
+MotionStateTransition WalkMovementState::onSetMovement(const std::shared_ptr<MovementRequest> &newRequest) {
+    if (!newRequest) {
+        return std::nullopt;
+    }
+    machine.setMovementRequest(newRequest);
+    if (newRequest->getMovementType() != MovementRequestType::WALK) {
+        stopRequested = true;
+    }
+    return std::nullopt;
+}
+
+void WalkMovementState::onControlMovement() {
+    control(machine.getPerception(), machine.getModeling());
+}
+
+MotionStateTransition WalkMovementState::onCurrentMovementEnded() {
+    return MotionStateType::IDLE;
+}
+
+void WalkMovementState::control(perception::Perception &perception, modeling::Modeling &modeling) {
+    OmnidirectionalWalkZMP &walk = machine.getWalkEngine();
+    if (firstCall) {
+        walk.setWalkParams(
+            OmnidirectionalWalkZMPParams::getOmnidirectionalWalkZMPParams(OmnidirectionalWalkZMParamsType::NORMAL));
+        walk.restart();
+        machine.setSmoothing(true);
+        firstCall = false;
+    }
+
+    if (machine.getMovementRequest()) {
+        if (stopRequested) {
+            walk.requestStop();
+            machine.setSmoothing(false);
+        } else {
+            takeWalkRequest(modeling);
+        }
+    }
+
+    const perception::AgentPerception &agentPerception = perception.getAgentPerception();
+    if (machine.isSmoothing()) {
+        // The walk's posture at its current instant, without advancing it.
+        NaoJoints reference;
+        walk.update(0.0, reference);
+        machine.smooth(agentPerception.getNaoJoints() * NaoJoints::getNaoDirectionsFixing(), reference);
+    } else {
+        walk.update(agentPerception.getGlobalTime() - machine.getLastTime(), machine.getJoints());
+        machine.setWalkOdometry(walk.getOdometry());
+    }
+
+    if (hasFinished()) {
+        machine.postCurrentMovementEnded();
+    }
+}
+
+bool WalkMovementState::hasFinished() {
+    return machine.getWalkEngine().hasStopped();
+}
+
+void WalkMovementState::takeWalkRequest(modeling::Modeling &modeling) {
+    request = std::dynamic_pointer_cast<WalkRequest>(machine.getMovementRequest());
+    if (!request) {
+        return;
+    }
+    const tesmera_lib::math::Pose2D &velocity = request->getVelocity();
+    std::ostringstream annotation;
+    annotation << velocity.translationX << " " << velocity.translationY << " " << velocity.psi;
+    utils::roboviz::Roboviz::getInstance()->drawAnnotation(
+        "walkRequest" + std::to_string(modeling.getAgentNumber()),
+        annotation.str(), static_cast<float>(agentPose.translationX), static_cast<float>(agentPose.translationY),
+        0.5f, utils::roboviz::Roboviz::WHITE);
+
+    OmnidirectionalWalkZMP &walk = machine.getWalkEngine();
+    WalkInputDataSetter setter(walk, agentPose, walkInputFlag);
+    request->setWalkInput(setter);
+
+    OmnidirectionalWalkZMPParams params;
+    if (walkParamsOfMode(request->getWalkMode(), params)) {
+        walk.setWalkParams(params);
+    }
+    machine.setWalkMode(request->getWalkMode());
+}
+
+} // namespace control
