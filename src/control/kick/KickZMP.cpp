@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "control/walking/RaisedCosineRamp.h"
 #include "tesmera_lib/math/MathUtils.h"
 
 namespace control {
@@ -11,7 +12,6 @@ namespace kick {
 
 namespace {
 
-constexpr double PI = tesmera_lib::math::MathUtils::PI;
 constexpr double HALF_PI = 1.5707963267948966;
 
 // The arm swing's sine; a strong gain saturates at the horizontal arm
@@ -179,14 +179,7 @@ void KickZMP::moveZmpToDS() {
 }
 
 double KickZMP::computeTakeFrac(double t) const {
-    const double h = params.accelerationMoveRatio / 2.0;
-    if (t < h) {
-        return 0.0;
-    }
-    if (t < 1.0 - h) {
-        return (1.0 - std::cos(PI * (t - h) / (1.0 - 2.0 * h))) / 2.0;
-    }
-    return 1.0;
+    return walking::raisedCosineRamp(t, params.accelerationMoveRatio / 2.0);
 }
 
 double KickZMP::computeKickFrac(double t) const {

@@ -1,10 +1,10 @@
 #include "control/kick/KickZMPParams.h"
 
 #include <cmath>
-#include <sstream>
 #include <stdexcept>
 #include <utility>
 
+#include "control/ParameterProblem.h"
 #include "tesmera_lib/utils/patterns/LeafReader.h"
 
 namespace control {
@@ -18,35 +18,19 @@ constexpr double KickZMPParams::MAX_LENGTH;
 
 namespace {
 
-struct Problem {
-    std::string key;
-    double value;
-    std::string reason;
-};
-
-std::string formatNumber(double value) {
-    std::ostringstream text;
-    text.precision(10);
-    text << value;
-    return text.str();
-}
-
 // The first refused value; false when the set is usable.
-bool firstProblem(const KickZMPParams &p, Problem &problem) {
-    const std::pair<const char *, double> values[] = {{"moveZmpDuration", p.moveZmpDuration},
-                                                      {"kickDuration", p.kickDuration},
-                                                      {"takeFootDuration", p.takeFootDuration},
-                                                      {"kickAmplitude", p.kickAmplitude},
-                                                      {"zFoot", p.zFoot},
-                                                      {"accelerationMoveRatio", p.accelerationMoveRatio},
-                                                      {"ySeparation", p.ySeparation},
-                                                      {"zCom", p.zCom},
-                                                      {"armsCompensationFactor", p.armsCompensationFactor}};
-    for (const auto &value : values) {
-        if (!std::isfinite(value.second)) {
-            problem = {value.first, value.second, "must be a finite number"};
-            return true;
-        }
+bool firstProblem(const KickZMPParams &p, ParameterProblem &problem) {
+    if (ParameterProblem::findNonFinite({{"moveZmpDuration", p.moveZmpDuration},
+                                         {"kickDuration", p.kickDuration},
+                                         {"takeFootDuration", p.takeFootDuration},
+                                         {"kickAmplitude", p.kickAmplitude},
+                                         {"zFoot", p.zFoot},
+                                         {"accelerationMoveRatio", p.accelerationMoveRatio},
+                                         {"ySeparation", p.ySeparation},
+                                         {"zCom", p.zCom},
+                                         {"armsCompensationFactor", p.armsCompensationFactor}},
+                                        problem)) {
+        return true;
     }
     // Each phase's progress is its time divided by its length.
     const std::pair<const char *, double> durations[] = {{"moveZmpDuration", p.moveZmpDuration},
@@ -55,15 +39,14 @@ bool firstProblem(const KickZMPParams &p, Problem &problem) {
     for (const auto &duration : durations) {
         if (!(duration.second >= KickZMPParams::MIN_DURATION)) {
             problem = {duration.first, duration.second,
-                       "a phase must last at least " + formatNumber(KickZMPParams::MIN_DURATION) + " s"};
+                       "a phase must last at least " + ParameterProblem::format(KickZMPParams::MIN_DURATION) + " s"};
             return true;
         }
     }
     // The profiles divide by h = ratio / 2 and by 1 - ratio; the swing's
     // acceleration 1 / (h (1 - h)) must not overflow either.
     const double h = p.accelerationMoveRatio / 2.0;
-    if (!(p.accelerationMoveRatio > 0.0 && p.accelerationMoveRatio < 1.0) ||
-        !std::isfinite(1.0 / (h * (1.0 - h)))) {
+    if (!(p.accelerationMoveRatio > 0.0 && p.accelerationMoveRatio < 1.0) || !std::isfinite(1.0 / (h * (1.0 - h)))) {
         problem = {"accelerationMoveRatio", p.accelerationMoveRatio, "must lie in (0, 1)"};
         return true;
     }
@@ -71,14 +54,12 @@ bool firstProblem(const KickZMPParams &p, Problem &problem) {
         problem = {"zCom", p.zCom, "the pendulum height must be greater than 0"};
         return true;
     }
-    const std::pair<const char *, double> lengths[] = {{"kickAmplitude", p.kickAmplitude},
-                                                       {"zFoot", p.zFoot},
-                                                       {"ySeparation", p.ySeparation},
-                                                       {"zCom", p.zCom}};
+    const std::pair<const char *, double> lengths[] = {
+        {"kickAmplitude", p.kickAmplitude}, {"zFoot", p.zFoot}, {"ySeparation", p.ySeparation}, {"zCom", p.zCom}};
     for (const auto &length : lengths) {
         if (!(std::fabs(length.second) <= KickZMPParams::MAX_LENGTH)) {
             problem = {length.first, length.second,
-                       "must not exceed " + formatNumber(KickZMPParams::MAX_LENGTH) + " m in magnitude"};
+                       "must not exceed " + ParameterProblem::format(KickZMPParams::MAX_LENGTH) + " m in magnitude"};
             return true;
         }
     }
@@ -96,16 +77,17 @@ bool firstProblem(const KickZMPParams &p, Problem &problem) {
             longest = {"kickDuration", p.kickDuration};
         }
         problem = {longest.first, longest.second,
-                   "the kick of " + formatNumber(duration) + " s is too long for the pendulum height zCom = " +
-                       formatNumber(p.zCom) + " (duration / sqrt(zCom / " + formatNumber(KickZMPParams::GRAVITY) +
-                       ") must not exceed " + formatNumber(KickZMPParams::MAX_DURATION_OVER_TC) + ")"};
+                   "the kick of " + ParameterProblem::format(duration) +
+                       " s is too long for the pendulum height zCom = " + ParameterProblem::format(p.zCom) +
+                       " (duration / sqrt(zCom / " + ParameterProblem::format(KickZMPParams::GRAVITY) +
+                       ") must not exceed " + ParameterProblem::format(KickZMPParams::MAX_DURATION_OVER_TC) + ")"};
         return true;
     }
     if (!(p.moveZmpDuration / tc <= KickZMPParams::MAX_SHIFT_OVER_TC)) {
         problem = {"moveZmpDuration", p.moveZmpDuration,
-                   "the weight shift is too slow for the pendulum height zCom = " + formatNumber(p.zCom) +
-                       " (moveZmpDuration / sqrt(zCom / " + formatNumber(KickZMPParams::GRAVITY) +
-                       ") must not exceed " + formatNumber(KickZMPParams::MAX_SHIFT_OVER_TC) + ")"};
+                   "the weight shift is too slow for the pendulum height zCom = " + ParameterProblem::format(p.zCom) +
+                       " (moveZmpDuration / sqrt(zCom / " + ParameterProblem::format(KickZMPParams::GRAVITY) +
+                       ") must not exceed " + ParameterProblem::format(KickZMPParams::MAX_SHIFT_OVER_TC) + ")"};
         return true;
     }
     return false;
@@ -113,9 +95,9 @@ bool firstProblem(const KickZMPParams &p, Problem &problem) {
 
 } // namespace
 
-KickZMPParams::KickZMPParams(double moveZmpDuration, double kickDuration, double takeFootDuration,
-                             double kickAmplitude, double zFoot, double accelerationMoveRatio, double ySeparation,
-                             double zCom, double armsCompensationFactor)
+KickZMPParams::KickZMPParams(double moveZmpDuration, double kickDuration, double takeFootDuration, double kickAmplitude,
+                             double zFoot, double accelerationMoveRatio, double ySeparation, double zCom,
+                             double armsCompensationFactor)
     : moveZmpDuration(moveZmpDuration), kickDuration(kickDuration), takeFootDuration(takeFootDuration),
       kickAmplitude(kickAmplitude), zFoot(zFoot), accelerationMoveRatio(accelerationMoveRatio),
       ySeparation(ySeparation), zCom(zCom), armsCompensationFactor(armsCompensationFactor) {}
@@ -137,28 +119,18 @@ void KickZMPParams::setKickParameters(Parameter &leaf, KickZMPParams &params) {
                {"armsCompensationFactor", &params.armsCompensationFactor}});
 }
 
-double KickZMPParams::getDuration() const {
-    return 2.0 * moveZmpDuration + 2.0 * takeFootDuration + kickDuration;
-}
+double KickZMPParams::getDuration() const { return 2.0 * moveZmpDuration + 2.0 * takeFootDuration + kickDuration; }
 
 std::string KickZMPParams::findProblem() const {
-    Problem problem;
-    if (!firstProblem(*this, problem)) {
-        return std::string();
-    }
-    return "\"" + problem.key + "\" = " + formatNumber(problem.value) + ": " + problem.reason;
+    ParameterProblem problem;
+    return firstProblem(*this, problem) ? problem.describe() : std::string();
 }
 
 void KickZMPParams::validate(const std::string &source) const {
-    Problem problem;
-    if (!firstProblem(*this, problem)) {
-        return;
+    ParameterProblem problem;
+    if (firstProblem(*this, problem)) {
+        throw std::invalid_argument(problem.refusal("kick", source, ""));
     }
-    std::string message = "invalid kick parameter \"" + problem.key + "\" = " + formatNumber(problem.value);
-    if (!source.empty()) {
-        message += " in " + source;
-    }
-    throw std::invalid_argument(message + ": " + problem.reason);
 }
 
 } // namespace kick

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "control/walking/RaisedCosineRamp.h"
 #include "tesmera_lib/math/MathUtils.h"
 
 namespace control {
@@ -15,7 +16,7 @@ using Pose2D = OmnidirectionalWalkZMP::Pose2D;
 
 namespace {
 
-constexpr double PI = 3.141592653589793;
+constexpr double PI = tesmera_lib::math::MathUtils::PI;
 constexpr double HALF_PI = 1.5707963267948966;
 constexpr double RIGHT_SHOULDER_YAW_OFFSET = -0.3490658503988659;
 
@@ -59,8 +60,8 @@ void OmnidirectionalWalkZMP::setWalkParams(const OmnidirectionalWalkZMPParams &n
 }
 
 void OmnidirectionalWalkZMP::setDesiredVelocity(const Pose2D &velocity) {
-    desiredVelocity = Pose2D(finiteOrZero(velocity.psi), finiteOrZero(velocity.translationX),
-                             finiteOrZero(velocity.translationY));
+    desiredVelocity =
+        Pose2D(finiteOrZero(velocity.psi), finiteOrZero(velocity.translationX), finiteOrZero(velocity.translationY));
 }
 
 void OmnidirectionalWalkZMP::restart() {
@@ -107,11 +108,9 @@ void OmnidirectionalWalkZMP::update(double dt, NaoJoints &joints) {
     const double t = stepTime / period;
     double a = 0.0;
     double b = 0.0;
-    solveZMP(0.0, torsoStart.translationX, torsoEnd.translationX, torsoStart.translationX, torsoEnd.translationX, a,
-             b);
+    solveZMP(0.0, torsoStart.translationX, torsoEnd.translationX, torsoStart.translationX, torsoEnd.translationX, a, b);
     const double x = getCoM(t, a, b, 0.0, torsoStart.translationX, torsoEnd.translationX);
-    solveZMP(0.0, torsoStart.translationY, torsoEnd.translationY, torsoStart.translationY, torsoEnd.translationY, a,
-             b);
+    solveZMP(0.0, torsoStart.translationY, torsoEnd.translationY, torsoStart.translationY, torsoEnd.translationY, a, b);
     const double y = getCoM(t, a, b, 0.0, torsoStart.translationY, torsoEnd.translationY);
     computeTorsoToAttainCoM(t, x, y, joints);
 
@@ -146,7 +145,8 @@ void OmnidirectionalWalkZMP::computeNewStep() {
     const double forwardRamp =
         currentVelocity.translationX >= FAST_FORWARD_SPEED ? SLOW_FORWARD_RAMP : FAST_FORWARD_RAMP;
     currentVelocity.translationX = rampToward(currentVelocity.translationX, desiredVelocity.translationX, forwardRamp);
-    currentVelocity.translationY = rampToward(currentVelocity.translationY, desiredVelocity.translationY, SIDEWAYS_RAMP);
+    currentVelocity.translationY =
+        rampToward(currentVelocity.translationY, desiredVelocity.translationY, SIDEWAYS_RAMP);
     currentVelocity.psi = rampToward(currentVelocity.psi, desiredVelocity.psi, TURN_RAMP);
     // The stopping steps stand still, and so does the step a stopped walk
     // holds at its start.
@@ -201,8 +201,7 @@ void OmnidirectionalWalkZMP::solveZMP(double zmp, double zmpStart, double zmpEnd
     b = (r1 * e - r2) / denominator;
 }
 
-double OmnidirectionalWalkZMP::getCoM(double t, double a, double b, double zmp, double zmpStart,
-                                      double zmpEnd) const {
+double OmnidirectionalWalkZMP::getCoM(double t, double a, double b, double zmp, double zmpStart, double zmpEnd) const {
     const double period = params.period;
     const double doubleSupport = params.doubleSupportRatio * period / 2.0;
     const double tau = t * period;
@@ -275,17 +274,6 @@ double OmnidirectionalWalkZMP::computeZFrac(double t) const {
         return (1.0 - std::cos(2.0 * PI * (t - h) / (1.0 - 2.0 * h))) / 2.0;
     }
     return 0.0;
-}
-
-double OmnidirectionalWalkZMP::raisedCosineRamp(double t) const {
-    const double h = params.doubleSupportRatio / 2.0;
-    if (t < h) {
-        return 0.0;
-    }
-    if (t < 1.0 - h) {
-        return (1.0 - std::cos(PI * (t - h) / (1.0 - 2.0 * h))) / 2.0;
-    }
-    return 1.0;
 }
 
 Pose2D OmnidirectionalWalkZMP::poseGlobal(const Pose2D &pose, const Pose2D &reference) {

@@ -3,6 +3,7 @@
 
 #include "control/walking/InverseKinematics.h"
 #include "control/walking/OmnidirectionalWalkZMPParams.h"
+#include "control/walking/RaisedCosineRamp.h"
 #include "control/walking/RobotPhysicalParameters.h"
 #include "representations/NaoJoints.h"
 #include "tesmera_lib/math/Pose2D.h"
@@ -78,10 +79,10 @@ public:
     void computeTorsoToAttainCoM(double t, double x, double y, representations::NaoJoints &joints);
     Pose2D limitTorso(const Pose2D &start, const Pose2D &displacement) const;
     void switchSwingFoot() { swingFlag = !swingFlag; }
-    double computeXFrac(double t) const { return raisedCosineRamp(t); }
-    double computeYFrac(double t) const { return raisedCosineRamp(t); }
+    double computeXFrac(double t) const { return raisedCosineRamp(t, params.doubleSupportRatio / 2.0); }
+    double computeYFrac(double t) const { return raisedCosineRamp(t, params.doubleSupportRatio / 2.0); }
     double computeZFrac(double t) const;
-    double computeThetaFrac(double t) const { return raisedCosineRamp(t); }
+    double computeThetaFrac(double t) const { return raisedCosineRamp(t, params.doubleSupportRatio / 2.0); }
     // pose given in the frame of reference, in the frame reference is given in.
     static Pose2D poseGlobal(const Pose2D &pose, const Pose2D &reference);
     // pose expressed in the frame of reference.
@@ -103,8 +104,6 @@ public:
     const Pose2D &getRightFoot() const { return rightFoot; }
 
 private:
-    double raisedCosineRamp(double t) const;
-
     bool swingFlag = false;
     Pose2D torsoPose;
     int state = WALKING;

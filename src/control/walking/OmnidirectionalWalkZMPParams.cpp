@@ -2,11 +2,11 @@
 
 #include <cmath>
 #include <map>
-#include <sstream>
 #include <stdexcept>
 #include <utility>
 #include <vector>
 
+#include "control/ParameterProblem.h"
 #include "tesmera_lib/utils/patterns/LeafReader.h"
 
 namespace control {
@@ -30,32 +30,16 @@ constexpr double OmnidirectionalWalkZMPParams::MAX_PERIOD_OVER_TC;
 
 namespace {
 
-struct Problem {
-    std::string key;
-    double value;
-    std::string reason;
-};
-
-std::string formatNumber(double value) {
-    std::ostringstream text;
-    text.precision(10);
-    text << value;
-    return text.str();
-}
-
 // The first refused value in file order; false when the set is usable.
-bool firstProblem(const OmnidirectionalWalkZMPParams &p, Problem &problem) {
-    const std::pair<const char *, double> values[] = {{"period", p.period},
-                                                      {"zCom", p.zCom},
-                                                      {"zStep", p.zStep},
-                                                      {"doubleSupportRatio", p.doubleSupportRatio},
-                                                      {"ySeparation", p.ySeparation},
-                                                      {"armsCompensationFactor", p.armsCompensationFactor}};
-    for (const auto &value : values) {
-        if (!std::isfinite(value.second)) {
-            problem = {value.first, value.second, "must be a finite number"};
-            return true;
-        }
+bool firstProblem(const OmnidirectionalWalkZMPParams &p, ParameterProblem &problem) {
+    if (ParameterProblem::findNonFinite({{"period", p.period},
+                                         {"zCom", p.zCom},
+                                         {"zStep", p.zStep},
+                                         {"doubleSupportRatio", p.doubleSupportRatio},
+                                         {"ySeparation", p.ySeparation},
+                                         {"armsCompensationFactor", p.armsCompensationFactor}},
+                                        problem)) {
+        return true;
     }
     if (!(p.period > 0.0)) {
         problem = {"period", p.period, "the step period must be greater than 0"};
@@ -72,9 +56,10 @@ bool firstProblem(const OmnidirectionalWalkZMPParams &p, Problem &problem) {
     const double tc = std::sqrt(p.zCom / OmnidirectionalWalkZMPParams::GRAVITY);
     if (!(p.period / tc <= OmnidirectionalWalkZMPParams::MAX_PERIOD_OVER_TC)) {
         problem = {"period", p.period,
-                   "too long for the pendulum height zCom = " + formatNumber(p.zCom) + " (period / sqrt(zCom / " +
-                       formatNumber(OmnidirectionalWalkZMPParams::GRAVITY) + ") must not exceed " +
-                       formatNumber(OmnidirectionalWalkZMPParams::MAX_PERIOD_OVER_TC) + ")"};
+                   "too long for the pendulum height zCom = " + ParameterProblem::format(p.zCom) +
+                       " (period / sqrt(zCom / " + ParameterProblem::format(OmnidirectionalWalkZMPParams::GRAVITY) +
+                       ") must not exceed " +
+                       ParameterProblem::format(OmnidirectionalWalkZMPParams::MAX_PERIOD_OVER_TC) + ")"};
         return true;
     }
     return false;
@@ -141,26 +126,16 @@ void OmnidirectionalWalkZMPParams::setWalkParameters(Parameter &leaf, Omnidirect
 }
 
 std::string OmnidirectionalWalkZMPParams::findProblem() const {
-    Problem problem;
-    if (!firstProblem(*this, problem)) {
-        return std::string();
-    }
-    return "\"" + problem.key + "\" = " + formatNumber(problem.value) + ": " + problem.reason;
+    ParameterProblem problem;
+    return firstProblem(*this, problem) ? problem.describe() : std::string();
 }
 
 void OmnidirectionalWalkZMPParams::validate(const std::string &source, const std::string &mode) const {
-    Problem problem;
-    if (!firstProblem(*this, problem)) {
-        return;
+    ParameterProblem problem;
+    if (firstProblem(*this, problem)) {
+        throw std::invalid_argument(
+            problem.refusal("walk", source, mode.empty() ? std::string() : " (walk mode \"" + mode + "\")"));
     }
-    std::string message = "invalid walk parameter \"" + problem.key + "\" = " + formatNumber(problem.value);
-    if (!source.empty()) {
-        message += " in " + source;
-    }
-    if (!mode.empty()) {
-        message += " (walk mode \"" + mode + "\")";
-    }
-    throw std::invalid_argument(message + ": " + problem.reason);
 }
 
 } // namespace walking
