@@ -24,8 +24,9 @@ RobotType::ROBOT_TYPE SoccerPlayer::robotTypeFor(int agentNumber) {
 }
 
 SoccerPlayer::SoccerPlayer(const std::string &serverIP, int serverPort, const std::string &teamName,
-                           int agentNumber, const std::string &configurationFolder)
-    : perception(teamName) {
+                           int agentNumber, const std::string &configurationFolder,
+                           std::unique_ptr<decision_making::DecisionMaking> decisionMaking)
+    : perception(teamName), decisionMaking(std::move(decisionMaking)) {
     RobotType::ROBOT_TYPE robotType = robotTypeFor(agentNumber);
     // The socket layer takes dotted IPv4 addresses only.
     std::string host = serverIP == "localhost" ? "127.0.0.1" : serverIP;
@@ -56,7 +57,9 @@ SoccerPlayer::SoccerPlayer(const std::string &serverIP, int serverPort, const st
     communication->receiveMessage();
     perception.perceive(*communication);
 
-    decisionMaking = decision_making::DecisionMakingImpl();
+    if (!this->decisionMaking) {
+        this->decisionMaking = std::make_unique<decision_making::DecisionMakingImpl>();
+    }
 
     action.init(agentNumber, teamName);
     communication->sendMessage(action.getServerMessage());
@@ -68,21 +71,40 @@ perception::Perception &SoccerPlayer::getPerception() {
     return perception;
 }
 
+const std::string &SoccerPlayer::getCurrentMessage() {
+    return communication->getCurrentMessage();
+}
+
+control::Control &SoccerPlayer::getControl() {
+    return *control;
+}
+
+decision_making::DecisionMaking &SoccerPlayer::getDecisionMaking() {
+    return *decisionMaking;
+}
+
 void SoccerPlayer::play() {
-    while (!communication->connectionClosed()) {
-        try {
-            communication->receiveMessage();
-        } catch (const communication::ConnectionEndedError &) {
-            // The server closing the connection is how every match ends.
-            return;
-        }
-        perception.perceive(*communication);
-        modeling->model(perception, *control);
-        decisionMaking.decide(*modeling);
-        control->control(perception, *modeling, decisionMaking);
-        action.act(decisionMaking, *control);
-        communication->sendMessage(action.getServerMessage());
+    while (runCycle()) {
     }
+}
+
+bool SoccerPlayer::runCycle() {
+    if (communication->connectionClosed()) {
+        return false;
+    }
+    try {
+        communication->receiveMessage();
+    } catch (const communication::ConnectionEndedError &) {
+        // The server closing the connection is how every match ends.
+        return false;
+    }
+    perception.perceive(*communication);
+    modeling->model(perception, *control);
+    decisionMaking->decide(*modeling);
+    control->control(perception, *modeling, *decisionMaking);
+    action.act(*decisionMaking, *control);
+    communication->sendMessage(action.getServerMessage());
+    return true;
 }
 
 } // namespace agent

@@ -24,14 +24,25 @@ class SoccerPlayer {
 public:
     // The configuration is read from the folder relative to the working
     // directory, by default ../configuration/core/.
+    // Decision making is the team's own unless a tool brings another (the
+    // motion lab scripts its movement requests).
     SoccerPlayer(const std::string &serverIP, int serverPort, const std::string &teamName, int agentNumber,
-                 const std::string &configurationFolder = representations::TesmeraConstants::CONFIGURATION_FOLDER);
+                 const std::string &configurationFolder = representations::TesmeraConstants::CONFIGURATION_FOLDER,
+                 std::unique_ptr<decision_making::DecisionMaking> decisionMaking = nullptr);
     virtual ~SoccerPlayer() = default;
 
     void play();
+    // One cycle: waits for the server's next message, perceives, models,
+    // decides, controls and answers. False once the server has closed the
+    // connection.
+    bool runCycle();
 
     // This cycle's perception, for tools and tests that drive the agent in-process.
     perception::Perception &getPerception();
+    // The server message this cycle was perceived from.
+    const std::string &getCurrentMessage();
+    control::Control &getControl();
+    decision_making::DecisionMaking &getDecisionMaking();
 
     static representations::RobotType::ROBOT_TYPE robotTypeFor(int agentNumber);
 
@@ -39,7 +50,7 @@ private:
     std::unique_ptr<communication::Communication> communication;
     perception::Perception perception;
     std::unique_ptr<modeling::Modeling> modeling;
-    decision_making::DecisionMakingImpl decisionMaking;
+    std::unique_ptr<decision_making::DecisionMaking> decisionMaking;
     std::unique_ptr<control::Control> control;
     action::ActionImpl action;
     std::shared_ptr<utils::roboviz::Roboviz> roboviz;
