@@ -1,0 +1,128 @@
+// The lab's session in-process: the agent's real pipeline against the test
+// server, the trainer link against a stand-in monitor port.
+#include "LabSession.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "FakeMonitor.h"
+#include "PerceptionMessageBuilder.h"
+#include "Script.h"
+#include "TestServer.h"
+#include "TrainerCommand.h"
+
+using namespace std::chrono_literals;
+using motion_lab::LabOptions;
+using motion_lab::LabSession;
+using motion_lab_testing::FakeMonitor;
+using test_server::PerceptionMessageBuilder;
+using test_server::Script;
+using test_server::Step;
+using test_server::TestServer;
+
+namespace {
+
+const double START_TIME = 10.0;
+
+// `count` cycles from START_TIME, vision every third; with ground truth the
+// robot's head moves 1 cm along x per cycle.
+Script cycles(int count, bool groundTruth) {
+    Script script;
+    for (int i = 0; i < count; ++i) {
+        PerceptionMessageBuilder builder;
+        builder.setTime(START_TIME + 0.02 * i).setVision(i % 3 == 0);
+        if (i > 0) {
+            builder.clearUniformNumber();
+        } else {
+            builder.setUniformNumber(1, "left");
+        }
+        std::string message = builder.build();
+        const auto see = message.find("(See ");
+        if (groundTruth && see != std::string::npos) {
+            char truth[128];
+            std::snprintf(truth, sizeof(truth), "(mypos %.2f 0.50 0.51) (myorien 90.00) (ballpos 1.00 2.00 0.04) ",
+                          -3.0 + 0.01 * i);
+            message.insert(see + 5, truth);
+        }
+        script.add(Step::send(message));
+    }
+    return script;
+}
+
+LabOptions options(int serverPort, int monitorPort) {
+    LabOptions options;
+    options.serverPort = serverPort;
+    options.monitorPort = monitorPort;
+    options.configurationFolder = TESMERA_SOURCE_DIR "/configuration/core/";
+    options.trial = "stand";
+    return options;
+}
+
+TEST(LabSessionTest, TakesTheGroundTruthOfEachVisionAndKeepsTheMonitorStreamFlowing) {
+    TestServer server(cycles(30, true));
+    server.start();
+    FakeMonitor monitor(std::string(256 * 1024, 's'));
+    LabSession session(options(server.port(), monitor.port()));
+
+    session.requireGroundTruth();
+    ASSERT_TRUE(session.pose().has_value());
+    EXPECT_TRUE(session.poseIsNew());
+    EXPECT_NEAR(session.pose()->x, -3.0, 1e-9) << "the first cycle after start-up has vision";
+    EXPECT_NEAR(session.pose()->heading, M_PI / 2, 1e-9);
+    EXPECT_NEAR(session.time(), START_TIME, 1e-9);
+    EXPECT_EQ(session.side(), "Left");
+
+    session.cycle();
+    EXPECT_FALSE(session.poseIsNew()) << "no vision, no new ground truth";
+    EXPECT_NEAR(session.pose()->x, -3.0, 1e-9) << "the last one is kept";
+    session.cycle();
+    session.cycle();
+    EXPECT_TRUE(session.poseIsNew());
+    EXPECT_NEAR(session.pose()->x, -2.97, 1e-9);
+    EXPECT_NEAR(session.ball()->y, 2.0, 1e-9);
+    EXPECT_TRUE(session.upright());
+    EXPECT_EQ(session.motionState(), control::MotionStateType::IDLE);
+
+    const std::string command = motion_lab::TrainerCommand::playMode("PlayOn");
+    session.trainer(command);
+    EXPECT_TRUE(monitor.waitReceived(4 + command.size(), 2s));
+    EXPECT_EQ(monitor.received().substr(4), command);
+
+    session.runFor(0.3);
+    EXPECT_TRUE(monitor.waitStreamDelivered(2s)) << "the lab must read what the monitor port streams";
+    EXPECT_NEAR(session.time(), START_TIME + 0.02 * 19, 1e-9);
+
+    // The end of the server's script is the end of the connection.
+    EXPECT_THROW(session.runFor(10.0), std::runtime_error);
+}
+
+TEST(LabSessionTest, WithoutGroundTruthItSaysHowToTurnItOn) {
+    TestServer server(cycles(80, false));
+    server.start();
+    FakeMonitor monitor;
+    LabSession session(options(server.port(), monitor.port()));
+    try {
+        session.requireGroundTruth();
+        ADD_FAILURE() << "went on without ground truth";
+    } catch (const motion_lab::GroundTruthMissing &missing) {
+        EXPECT_NE(std::string(missing.what()).find("setSenseMyPos"), std::string::npos) << missing.what();
+    }
+    EXPECT_NEAR(session.time(), START_TIME + 1.0, 0.03) << "it waits a second of server time, no more";
+}
+
+TEST(LabSessionTest, NoMonitorPortIsAnError) {
+    TestServer server(cycles(2, true));
+    server.start();
+    int closedPort;
+    {
+        FakeMonitor gone;
+        closedPort = gone.port();
+    }
+    EXPECT_THROW(LabSession(options(server.port(), closedPort)), std::runtime_error);
+}
+
+} // namespace

@@ -1,0 +1,76 @@
+#include "TrialPlan.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using motion_lab::LabOptions;
+using motion_lab::planTrials;
+
+LabOptions trial(const std::string &name) {
+    LabOptions options;
+    options.trial = name;
+    return options;
+}
+
+TEST(TrialPlanTest, WalkWithoutVelocitySprintsForward) {
+    const auto plan = planTrials(trial("walk"));
+    ASSERT_EQ(plan.size(), 1u);
+    EXPECT_DOUBLE_EQ(plan[0].velocity.translationX, 0.6);
+    EXPECT_DOUBLE_EQ(plan[0].velocity.translationY, 0.0);
+    EXPECT_EQ(plan[0].mode, 5);
+    EXPECT_DOUBLE_EQ(plan[0].seconds, 20.0);
+}
+
+TEST(TrialPlanTest, GivenVelocitiesReplaceTheDefaultsAndLeaveTheModeToTheRequest) {
+    LabOptions options = trial("walk");
+    options.vy = 0.2;
+    options.seconds = 5.0;
+    const auto walk = planTrials(options)[0];
+    EXPECT_DOUBLE_EQ(walk.velocity.translationX, 0.0) << "no forward speed unless asked for";
+    EXPECT_DOUBLE_EQ(walk.velocity.translationY, 0.2);
+    EXPECT_FALSE(walk.mode.has_value());
+    EXPECT_DOUBLE_EQ(walk.seconds, 5.0);
+
+    options.mode = 1;
+    EXPECT_EQ(planTrials(options)[0].mode, 1);
+}
+
+TEST(TrialPlanTest, EachTrialHasItsOwnDefaults) {
+    const auto turn = planTrials(trial("turn"))[0];
+    EXPECT_DOUBLE_EQ(turn.velocity.psi, 1.2);
+    EXPECT_DOUBLE_EQ(turn.velocity.translationX, 0.0);
+    EXPECT_DOUBLE_EQ(planTrials(trial("stand"))[0].seconds, 60.0);
+    EXPECT_DOUBLE_EQ(planTrials(trial("getup-back"))[0].seconds, 10.0);
+    EXPECT_DOUBLE_EQ(planTrials(trial("square"))[0].velocity.translationX, 0.4);
+
+    const auto kick = planTrials(trial("kick"))[0];
+    EXPECT_EQ(kick.leg, "right");
+    EXPECT_EQ(kick.label, "kick-right");
+}
+
+TEST(TrialPlanTest, AllRunsEveryTrialOnceWithTheSuiteVelocities) {
+    LabOptions options = trial("all");
+    options.seconds = 30.0;
+    const auto plan = planTrials(options);
+    std::vector<std::string> labels;
+    for (const auto &spec : plan) {
+        labels.push_back(spec.label);
+        EXPECT_DOUBLE_EQ(spec.seconds, 30.0) << spec.label;
+    }
+    EXPECT_EQ(labels, (std::vector<std::string>{"stand", "walk-forward", "walk-backward", "walk-sideways", "turn",
+                                                "square", "getup-front", "getup-back", "kick-left", "kick-right",
+                                                "zmp-kick-right"}));
+    EXPECT_DOUBLE_EQ(plan[1].velocity.translationX, 0.6);
+    EXPECT_EQ(plan[1].mode, 5);
+    EXPECT_DOUBLE_EQ(plan[2].velocity.translationX, -0.3);
+    EXPECT_DOUBLE_EQ(plan[3].velocity.translationY, 0.25);
+    EXPECT_DOUBLE_EQ(plan[4].velocity.psi, 1.2);
+    EXPECT_EQ(plan[8].leg, "left");
+    EXPECT_EQ(plan[10].trial, "zmp-kick");
+}
+
+} // namespace

@@ -1,0 +1,96 @@
+// Lay the robot down with a fall page, then time its stand-up page.
+#include <cmath>
+
+#include "Posture.h"
+#include "TrialSetup.h"
+#include "Trials.h"
+#include "control/keyframe/KeyframeType.h"
+
+namespace motion_lab {
+
+namespace {
+
+using Better = TrialResult::Better;
+using control::keyframe::KeyframeType;
+
+const double FALL_PAGE_SECONDS = 5.0;
+// After the fall page the robot must come to rest on the ground.
+const double LIE_STILL_SECONDS = 0.5;
+const double LIE_STILL_LIMIT = 5.0;
+const double STILL_ANGULAR_SPEED = 0.3; // rad/s
+// Up only counts once it stays up this long.
+const double STABLE_SECONDS = 1.0;
+
+double magnitude(const tesmera_lib::math::Vector3<double> &v) {
+    return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+}
+
+} // namespace
+
+TrialResult runGetUpTrial(LabSession &session, const TrialSpec &spec, int run) {
+    const bool front = spec.trial == "getup-front";
+    const std::string &fallPage = front ? KeyframeType::FALL_FRONT : KeyframeType::FALL_BACK;
+    const std::string &standPage = front ? KeyframeType::STAND_UP_FROM_FRONT : KeyframeType::STAND_UP_FROM_BACK;
+
+    TrialSetup::placeRobot(session, TrialSetup::START_X, TrialSetup::START_Y, 0.0);
+    session.playKeyframe(fallPage, FALL_PAGE_SECONDS);
+    HoldTimer still;
+    const bool lying = session.runUntil(
+        [&] {
+            still.update(session.time(),
+                         session.fallen() && magnitude(session.angularVelocity()) < STILL_ANGULAR_SPEED);
+            return still.heldFor(session.time()) >= LIE_STILL_SECONDS;
+        },
+        LIE_STILL_LIMIT);
+
+    TrialResult result(spec.trial, spec.label, run);
+    result.add("fall_page", fallPage).add("stand_page", standPage);
+    result.add("laid_down", lying, Better::HIGHER);
+    result.add("lying_on", lying ? Posture::lyingSide(session.acceleration()) : "upright");
+    if (!lying) {
+        // The fall page did not lay it down: there is nothing to get up from.
+        result.addMissing("stood_up", Better::HIGHER)
+            .addMissing("time_to_stand", Better::LOWER)
+            .addMissing("page_seconds", Better::LOWER);
+        return result;
+    }
+
+    const double requested = session.time();
+    session.script().keyframe(standPage);
+    std::optional<double> pageEnd;
+    bool pageStarted = false;
+    HoldTimer up;
+    const bool stood = session.runUntil(
+        [&] {
+            const bool playing = session.motionState() == control::MotionStateType::KEYFRAME;
+            if (playing && !pageStarted) {
+                pageStarted = true;
+                // Once is enough: asked for again, the page would start over.
+                session.script().none();
+            }
+            if (pageStarted && !playing && !pageEnd) {
+                pageEnd = session.time();
+            }
+            up.update(session.time(), session.upright());
+            // Up in the middle of the page does not count: it may still
+            // throw the robot over at its end.
+            return pageEnd && up.heldFor(session.time()) >= STABLE_SECONDS;
+        },
+        spec.seconds);
+    session.script().none();
+
+    result.add("stood_up", stood, Better::HIGHER);
+    if (stood) {
+        result.add("time_to_stand", *up.since() - requested, Better::LOWER);
+    } else {
+        result.addMissing("time_to_stand", Better::LOWER);
+    }
+    if (pageEnd) {
+        result.add("page_seconds", *pageEnd - requested, Better::LOWER);
+    } else {
+        result.addMissing("page_seconds", Better::LOWER);
+    }
+    return result;
+}
+
+} // namespace motion_lab

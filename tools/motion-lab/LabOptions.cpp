@@ -1,0 +1,205 @@
+#include "LabOptions.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iostream>
+
+#include <boost/program_options.hpp>
+
+#include "representations/TesmeraConstants.h"
+#include "utils/command_line_parser/AgentCommandLineParser.h"
+#include "utils/command_line_parser/CommandLineParser.h"
+
+namespace po = boost::program_options;
+
+namespace motion_lab {
+
+namespace {
+
+using representations::TesmeraConstants;
+using utils::command_line_parser::AgentCommandLineParser;
+using utils::command_line_parser::CommandLineError;
+
+// The walk modes motion control has a parameter set for; any other number
+// would silently keep whatever set ran before.
+const std::vector<int> WALK_MODES = {0, 1, 3, 4, 5, 6};
+
+po::options_description makeOptions() {
+    po::options_description options("Allowed options", 80, 40);
+    options.add_options()
+        ("help", "produce help message")
+        ("server-ip", po::value<std::string>(), "set server ip")
+        ("server-port", po::value<int>(), "set server port (the agent port)")
+        ("monitor-port", po::value<int>(), "set monitor port (trainer commands)")
+        ("agent-number", po::value<int>(), "set Agent Number (default 1)")
+        ("team-name", po::value<std::string>(), "set team name")
+        ("configuration", po::value<std::string>(), "configuration folder (default ../configuration/core/)")
+        ("trial", po::value<std::string>(),
+         "stand, walk, turn, square, getup-front, getup-back, kick, zmp-kick or all")
+        ("repeat", po::value<int>(), "run the trial (or all trials) N times")
+        ("seconds", po::value<double>(), "length of stand, walk and turn; time limit of the others")
+        ("vx", po::value<double>(), "walk forward speed, m/s (square: top speed)")
+        ("vy", po::value<double>(), "walk sideways speed, m/s (left positive)")
+        ("vpsi", po::value<double>(), "walk turn rate, rad/s (counter-clockwise positive)")
+        ("mode", po::value<int>(), "walk mode number (0, 1, 3, 4, 5, 6)")
+        ("leg", po::value<std::string>(), "kicking leg: left or right");
+    return options;
+}
+
+void checkPort(const char *option, int port) {
+    if (port < 1 || port > 65535) {
+        throw CommandLineError(std::string("the value of --") + option + " must be a port from 1 to 65535, not " +
+                               std::to_string(port));
+    }
+}
+
+bool isOneOf(const std::string &value, const std::vector<std::string> &allowed) {
+    return std::find(allowed.begin(), allowed.end(), value) != allowed.end();
+}
+
+std::string joined(const std::vector<std::string> &names) {
+    std::string text;
+    for (const auto &name : names) {
+        text += (text.empty() ? "" : ", ") + name;
+    }
+    return text;
+}
+
+std::optional<double> finiteValue(const po::variables_map &values, const char *option) {
+    if (!values.count(option)) {
+        return std::nullopt;
+    }
+    double value = values[option].as<double>();
+    if (!std::isfinite(value)) {
+        throw CommandLineError(std::string("the value of --") + option + " must be a finite number");
+    }
+    return value;
+}
+
+// Options that shape one kind of trial must not be given where they would be
+// ignored: a measurement taken with a silently dropped option is misleading.
+void requireTrial(const po::variables_map &values, const char *option, const std::string &trial,
+                  const std::vector<std::string> &trials) {
+    if (values.count(option) && !isOneOf(trial, trials)) {
+        throw CommandLineError(std::string("--") + option + " applies to --trial " + joined(trials) + " only, not " +
+                               trial);
+    }
+}
+
+} // namespace
+
+LabOptions::LabOptions()
+    : serverIP(TesmeraConstants::DEFAULT_IP), serverPort(TesmeraConstants::DEFAULT_SERVER_PORT),
+      monitorPort(TesmeraConstants::DEFAULT_MONITOR_PORT), teamName(TesmeraConstants::TEAM_DEFAULT_NAME),
+      configurationFolder(TesmeraConstants::CONFIGURATION_FOLDER) {}
+
+const std::vector<std::string> &trialNames() {
+    static const std::vector<std::string> names = {"stand",      "walk", "turn",     "square", "getup-front",
+                                                   "getup-back", "kick", "zmp-kick", "all"};
+    return names;
+}
+
+LabOptions parseLabOptions(int argc, const char *const *argv) {
+    po::variables_map values;
+    try {
+        po::store(po::parse_command_line(argc, argv, makeOptions()), values);
+        po::notify(values);
+    } catch (const po::error &error) {
+        throw CommandLineError(error.what());
+    }
+
+    LabOptions options;
+    if (values.count("help")) {
+        options.help = true;
+        return options;
+    }
+    if (values.count("server-ip")) {
+        options.serverIP = values["server-ip"].as<std::string>();
+    }
+    if (values.count("server-port")) {
+        options.serverPort = values["server-port"].as<int>();
+        checkPort("server-port", options.serverPort);
+    }
+    if (values.count("monitor-port")) {
+        options.monitorPort = values["monitor-port"].as<int>();
+        checkPort("monitor-port", options.monitorPort);
+    }
+    if (values.count("team-name")) {
+        options.teamName = values["team-name"].as<std::string>();
+        std::string problem = AgentCommandLineParser::checkTeamName(options.teamName);
+        if (!problem.empty()) {
+            throw CommandLineError("the team name \"" + options.teamName + "\" " + problem);
+        }
+    }
+    if (values.count("agent-number")) {
+        options.agentNumber = values["agent-number"].as<int>();
+        if (options.agentNumber < TesmeraConstants::MIN_UNIFORM_NUMBER ||
+            options.agentNumber > TesmeraConstants::MAX_UNIFORM_NUMBER) {
+            throw CommandLineError("the agent number must be from " +
+                                   std::to_string(TesmeraConstants::MIN_UNIFORM_NUMBER) + " to " +
+                                   std::to_string(TesmeraConstants::MAX_UNIFORM_NUMBER) + ", not " +
+                                   std::to_string(options.agentNumber));
+        }
+    }
+    if (values.count("configuration")) {
+        options.configurationFolder = values["configuration"].as<std::string>();
+        if (!options.configurationFolder.empty() && options.configurationFolder.back() != '/') {
+            options.configurationFolder += '/';
+        }
+    }
+
+    if (!values.count("trial")) {
+        throw CommandLineError("choose what to measure with --trial: " + joined(trialNames()));
+    }
+    options.trial = values["trial"].as<std::string>();
+    if (!isOneOf(options.trial, trialNames())) {
+        throw CommandLineError("unknown trial \"" + options.trial + "\"; the trials are " + joined(trialNames()));
+    }
+    if (values.count("repeat")) {
+        options.repeat = values["repeat"].as<int>();
+        if (options.repeat < 1) {
+            throw CommandLineError("--repeat must be at least 1, not " + std::to_string(options.repeat));
+        }
+    }
+    options.seconds = finiteValue(values, "seconds");
+    if (options.seconds && *options.seconds <= 0.0) {
+        throw CommandLineError("--seconds must be positive");
+    }
+
+    requireTrial(values, "vx", options.trial, {"walk", "square"});
+    requireTrial(values, "vy", options.trial, {"walk"});
+    requireTrial(values, "vpsi", options.trial, {"walk", "turn"});
+    requireTrial(values, "mode", options.trial, {"walk", "turn", "square"});
+    requireTrial(values, "leg", options.trial, {"kick", "zmp-kick"});
+    options.vx = finiteValue(values, "vx");
+    options.vy = finiteValue(values, "vy");
+    options.vpsi = finiteValue(values, "vpsi");
+    if (options.trial == "square" && options.vx && *options.vx <= 0.0) {
+        throw CommandLineError("--vx is the square's top speed and must be positive");
+    }
+    if (values.count("mode")) {
+        options.mode = values["mode"].as<int>();
+        if (std::find(WALK_MODES.begin(), WALK_MODES.end(), *options.mode) == WALK_MODES.end()) {
+            throw CommandLineError("--mode must be a walk mode with a parameter set (0 normal, 1 precise, "
+                                   "3 conduct, 4 turn, 5 sprint, 6 circle), not " +
+                                   std::to_string(*options.mode));
+        }
+    }
+    if (values.count("leg")) {
+        options.leg = values["leg"].as<std::string>();
+        if (*options.leg != "left" && *options.leg != "right") {
+            throw CommandLineError("--leg must be left or right, not \"" + *options.leg + "\"");
+        }
+        // The ZMP kick engine is built for one leg.
+        if (options.trial == "zmp-kick" && *options.leg != "right") {
+            throw CommandLineError("the ZMP kick kicks with the right leg only");
+        }
+    }
+    return options;
+}
+
+void printLabOptions(std::ostream &out) {
+    out << makeOptions() << std::endl;
+}
+
+} // namespace motion_lab

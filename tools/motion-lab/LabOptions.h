@@ -1,0 +1,47 @@
+#ifndef MOTION_LAB_LABOPTIONS_H
+#define MOTION_LAB_LABOPTIONS_H
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace motion_lab {
+
+// The lab's command line: the agent's own connection options, then what to
+// measure. Velocities and the walk mode stay empty unless given, so each
+// trial can fill in its own defaults.
+struct LabOptions {
+    std::string serverIP;
+    int serverPort;
+    int monitorPort;
+    int agentNumber = 1;
+    std::string teamName;
+    std::string configurationFolder;
+
+    std::string trial;
+    int repeat = 1;
+    std::optional<double> seconds;
+    std::optional<double> vx;
+    std::optional<double> vy;
+    std::optional<double> vpsi;
+    std::optional<int> mode;
+    std::optional<std::string> leg;
+
+    bool help = false;
+
+    LabOptions();
+};
+
+// The trial names --trial accepts, "all" last.
+const std::vector<std::string> &trialNames();
+
+// Throws utils::command_line_parser::CommandLineError for anything the lab
+// cannot run with. With --help the other options are not checked.
+LabOptions parseLabOptions(int argc, const char *const *argv);
+
+void printLabOptions(std::ostream &out);
+
+} // namespace motion_lab
+
+#endif

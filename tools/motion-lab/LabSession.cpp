@@ -1,0 +1,149 @@
+#include "LabSession.h"
+
+#include <cmath>
+
+#include "Posture.h"
+#include "TrainerCommand.h"
+#include "agent/SoccerPlayer.h"
+#include "control/ControlImpl.h"
+#include "tesmera_lib/math/MathUtils.h"
+
+namespace motion_lab {
+
+namespace {
+
+using tesmera_lib::math::MathUtils;
+using tesmera_lib::math::Vector3;
+
+// Weight of the newest accelerometer reading: about a quarter of a second
+// of memory at 50 cycles per second.
+const double ACCELERATION_SMOOTHING = 0.2;
+
+// Vision, and with it the ground truth, comes every third cycle; a second
+// is plenty to tell that it does not come at all.
+const double GROUND_TRUTH_WAIT = 1.0;
+
+const char *const HOW_TO_ENABLE =
+    "the lab needs the server to add exact positions to the agent's vision: \"(mypos X Y Z)\", "
+    "\"(myorien DEG)\" and \"(ballpos X Y Z)\" inside \"(See ...)\". Enable them on the robot's "
+    "vision perceptor (setSenseMyPos, setSenseMyOrien and setSenseBallPos true in the server's "
+    "rsg/agent/nao/naoneckhead.rsg) and restart the server";
+
+} // namespace
+
+LabSession::LabSession(const LabOptions &options) : uniformNumber(options.agentNumber) {
+    auto scripted = std::make_unique<ScriptedDecisionMaking>();
+    decisions = scripted.get();
+    player = std::make_unique<agent::SoccerPlayer>(options.serverIP, options.serverPort, options.teamName,
+                                                   options.agentNumber, options.configurationFolder,
+                                                   std::move(scripted));
+    trainerConnection = std::make_unique<TrainerConnection>(options.serverIP, options.monitorPort);
+}
+
+LabSession::~LabSession() = default;
+
+void LabSession::cycle() {
+    if (!player->runCycle()) {
+        throw std::runtime_error("the server closed the connection");
+    }
+    trainerConnection->drain();
+
+    const GroundTruth truth = readGroundTruth(player->getCurrentMessage());
+    newPose = truth.hasPose();
+    if (newPose) {
+        PoseSample sample;
+        sample.time = time();
+        sample.x = truth.head->x;
+        sample.y = truth.head->y;
+        sample.z = truth.head->z;
+        sample.heading = MathUtils::normalizeAngle(MathUtils::degreesToRadians(*truth.headingDegrees));
+        latestPose = sample;
+    }
+    newBall = truth.ball.has_value();
+    if (newBall) {
+        latestBall = truth.ball;
+        latestBallTime = time();
+    }
+
+    const Vector3<double> &reading = player->getPerception().getAgentPerception().getTorsoAcceleration();
+    if (!accelerationKnown) {
+        smoothedAcceleration = reading;
+        accelerationKnown = true;
+    } else {
+        smoothedAcceleration = smoothedAcceleration * (1.0 - ACCELERATION_SMOOTHING) + reading * ACCELERATION_SMOOTHING;
+    }
+}
+
+void LabSession::runFor(double seconds) {
+    runUntil([] { return false; }, seconds);
+}
+
+bool LabSession::runUntil(const std::function<bool()> &condition, double seconds) {
+    cycle();
+    const double end = time() + seconds;
+    while (!condition()) {
+        if (time() >= end) {
+            return false;
+        }
+        cycle();
+    }
+    return true;
+}
+
+void LabSession::requireGroundTruth() {
+    if (!runUntil([this] { return latestPose.has_value(); }, GROUND_TRUTH_WAIT)) {
+        throw GroundTruthMissing(std::string("no ground truth from the server: ") + HOW_TO_ENABLE);
+    }
+}
+
+void LabSession::requireBallTruth() {
+    if (!runUntil([this] { return latestBall.has_value(); }, GROUND_TRUTH_WAIT)) {
+        throw GroundTruthMissing(std::string("no ground truth of the ball from the server: ") + HOW_TO_ENABLE);
+    }
+}
+
+double LabSession::time() const {
+    return player->getPerception().getAgentPerception().getGlobalTime();
+}
+
+double LabSession::tiltDegrees() const {
+    return Posture::tiltDegrees(smoothedAcceleration);
+}
+
+const Vector3<double> &LabSession::angularVelocity() {
+    return player->getPerception().getAgentPerception().getTorsoAngularVelocities();
+}
+
+bool LabSession::fallen() const {
+    return latestPose && Posture::isFallen(latestPose->z, tiltDegrees());
+}
+
+bool LabSession::upright() const {
+    return latestPose && Posture::isUpright(latestPose->z, tiltDegrees());
+}
+
+control::MotionStateType::MOTION_STATE_TYPE LabSession::motionState() {
+    return dynamic_cast<control::ControlImpl &>(player->getControl()).getStateMachine().getCurrentStateType();
+}
+
+bool LabSession::playKeyframe(const std::string &name, double seconds) {
+    const double end = time() + seconds;
+    decisions->keyframe(name);
+    // A walk in progress finishes its step before the page can start.
+    bool started = runUntil([this] { return motionState() == control::MotionStateType::KEYFRAME; }, seconds);
+    decisions->none();
+    if (!started) {
+        return false;
+    }
+    return runUntil([this] { return motionState() == control::MotionStateType::IDLE; }, end - time());
+}
+
+void LabSession::trainer(const std::string &command) {
+    trainerConnection->send(command);
+}
+
+std::string LabSession::side() const {
+    return TrainerCommand::sideName(player->getPerception().getAgentPerception().getPlaySide());
+}
+
+} // namespace motion_lab

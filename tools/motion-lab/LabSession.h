@@ -1,0 +1,104 @@
+#ifndef MOTION_LAB_LABSESSION_H
+#define MOTION_LAB_LABSESSION_H
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "GroundTruth.h"
+#include "LabOptions.h"
+#include "ScriptedDecisionMaking.h"
+#include "TrainerConnection.h"
+#include "TrialFigures.h"
+#include "control/MotionState.h"
+#include "tesmera_lib/math/Vector3.h"
+
+namespace agent {
+class SoccerPlayer;
+}
+
+namespace motion_lab {
+
+// The server sends no exact positions: nothing the lab measured would mean
+// anything.
+class GroundTruthMissing : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The agent's whole pipeline, driven one server cycle at a time with the
+// lab's scripted decisions, plus the trainer link and the latest ground
+// truth. Time is the server's simulation clock, so trials measure the same
+// in real-time and in synchronous mode.
+class LabSession {
+public:
+    // Builds and starts the agent (its constructor reports a server that
+    // does not answer), then connects to the monitor port.
+    explicit LabSession(const LabOptions &options);
+    ~LabSession();
+
+    // One agent cycle; also drains the monitor stream and takes this
+    // cycle's ground truth. Throws std::runtime_error once the server has
+    // closed the connection.
+    void cycle();
+    // Cycles until `seconds` of server time have passed.
+    void runFor(double seconds);
+    // Cycles until the condition holds (checked after each cycle) or
+    // `seconds` have passed; true when it held.
+    bool runUntil(const std::function<bool()> &condition, double seconds);
+
+    // Cycles for up to a second waiting for the robot's exact pose; throws
+    // GroundTruthMissing, saying how to enable it, when none comes.
+    void requireGroundTruth();
+    // Same for the ball's exact position.
+    void requireBallTruth();
+
+    double time() const;
+    // The latest exact pose (of the head), and whether this cycle brought it.
+    const std::optional<PoseSample> &pose() const { return latestPose; }
+    bool poseIsNew() const { return newPose; }
+    const std::optional<tesmera_lib::math::Vector3<double>> &ball() const { return latestBall; }
+    bool ballIsNew() const { return newBall; }
+    double ballTime() const { return latestBallTime; }
+
+    // The accelerometer, smoothed over a few cycles: single readings jump
+    // with every footstep.
+    const tesmera_lib::math::Vector3<double> &acceleration() const { return smoothedAcceleration; }
+    double tiltDegrees() const;
+    // The gyroscope's reading of this cycle (rad/s).
+    const tesmera_lib::math::Vector3<double> &angularVelocity();
+    bool fallen() const;
+    bool upright() const;
+
+    control::MotionStateType::MOTION_STATE_TYPE motionState();
+    ScriptedDecisionMaking &script() { return *decisions; }
+
+    // Plays a keyframe page to its end: requests it until the motion state
+    // machine has taken it up, then nothing, and waits until the machine is
+    // idle again. False when that takes longer than `seconds`.
+    bool playKeyframe(const std::string &name, double seconds);
+
+    void trainer(const std::string &command);
+    // The robot's side as the trainer commands name it.
+    std::string side() const;
+    int agentNumber() const { return uniformNumber; }
+
+private:
+    int uniformNumber;
+    ScriptedDecisionMaking *decisions;
+    std::unique_ptr<agent::SoccerPlayer> player;
+    std::unique_ptr<TrainerConnection> trainerConnection;
+    std::optional<PoseSample> latestPose;
+    bool newPose = false;
+    std::optional<tesmera_lib::math::Vector3<double>> latestBall;
+    bool newBall = false;
+    double latestBallTime = 0.0;
+    tesmera_lib::math::Vector3<double> smoothedAcceleration;
+    bool accelerationKnown = false;
+};
+
+} // namespace motion_lab
+
+#endif

@@ -1,0 +1,39 @@
+#ifndef MOTION_LAB_SCRIPTEDDECISIONMAKING_H
+#define MOTION_LAB_SCRIPTEDDECISIONMAKING_H
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "decision_making/DecisionMaking.h"
+#include "tesmera_lib/math/Pose2D.h"
+
+namespace motion_lab {
+
+// Decision making with the decisions taken out: the trial sets the movement
+// request, and the agent's control stage gets exactly that, every cycle,
+// until the trial sets another. It never looks, speaks or beams.
+class ScriptedDecisionMaking : public decision_making::DecisionMaking {
+public:
+    void decide(modeling::Modeling &modeling) override;
+    std::shared_ptr<control::MovementRequest> getMovementRequest() override;
+    std::shared_ptr<control::LookRequest> getLookRequest() override;
+    std::shared_ptr<std::string> getSayMessage() override;
+    std::shared_ptr<tesmera_lib::math::Pose2D> getBeamRequest() override;
+
+    // Velocity (psi rad/s, x and y m/s, robot frame); without a mode the
+    // request chooses one as the agent's own requests do.
+    void walk(const tesmera_lib::math::Pose2D &velocity, std::optional<int> mode = std::nullopt);
+    void keyframe(const std::string &name, bool inverted = false);
+    void kick();
+    // No request: a motion in progress runs on, an idle robot holds its
+    // posture. A running walk is only stopped by another kind of request.
+    void none();
+
+private:
+    std::shared_ptr<control::MovementRequest> movementRequest;
+};
+
+} // namespace motion_lab
+
+#endif

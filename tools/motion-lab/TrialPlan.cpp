@@ -1,0 +1,102 @@
+#include "TrialPlan.h"
+
+namespace motion_lab {
+
+namespace {
+
+using tesmera_lib::math::Pose2D;
+using D = TrialDefaults;
+
+double defaultSeconds(const std::string &trial) {
+    if (trial == "stand") {
+        return D::STAND_SECONDS;
+    }
+    if (trial == "walk" || trial == "turn") {
+        return D::WALK_SECONDS;
+    }
+    if (trial == "square") {
+        return D::SQUARE_SECONDS;
+    }
+    if (trial == "getup-front" || trial == "getup-back") {
+        return D::GETUP_SECONDS;
+    }
+    return D::KICK_SECONDS;
+}
+
+TrialSpec spec(const std::string &trial, const std::string &label, const LabOptions &options) {
+    TrialSpec result;
+    result.trial = trial;
+    result.label = label;
+    result.seconds = options.seconds.value_or(defaultSeconds(trial));
+    return result;
+}
+
+TrialSpec walk(const std::string &label, const Pose2D &velocity, std::optional<int> mode, const LabOptions &options) {
+    TrialSpec result = spec("walk", label, options);
+    result.velocity = velocity;
+    result.mode = mode;
+    return result;
+}
+
+TrialSpec kick(const std::string &trial, const std::string &leg, const LabOptions &options) {
+    TrialSpec result = spec(trial, trial + "-" + leg, options);
+    result.leg = leg;
+    return result;
+}
+
+TrialSpec single(const LabOptions &options) {
+    const std::string &trial = options.trial;
+    if (trial == "walk") {
+        bool anyVelocity = options.vx || options.vy || options.vpsi;
+        Pose2D velocity(options.vpsi.value_or(0.0), options.vx.value_or(anyVelocity ? 0.0 : D::FORWARD_SPEED),
+                        options.vy.value_or(0.0));
+        std::optional<int> mode = options.mode;
+        if (!anyVelocity && !mode) {
+            mode = D::FORWARD_MODE;
+        }
+        return walk("walk", velocity, mode, options);
+    }
+    if (trial == "turn") {
+        TrialSpec result = spec("turn", "turn", options);
+        result.velocity = Pose2D(options.vpsi.value_or(D::TURN_RATE), 0.0, 0.0);
+        result.mode = options.mode;
+        return result;
+    }
+    if (trial == "square") {
+        TrialSpec result = spec("square", "square", options);
+        result.velocity = Pose2D(0.0, options.vx.value_or(D::SQUARE_SPEED), 0.0);
+        result.mode = options.mode;
+        return result;
+    }
+    if (trial == "kick" || trial == "zmp-kick") {
+        return kick(trial, options.leg.value_or("right"), options);
+    }
+    return spec(trial, trial, options);
+}
+
+} // namespace
+
+std::vector<TrialSpec> planTrials(const LabOptions &options) {
+    if (options.trial != "all") {
+        return {single(options)};
+    }
+    std::vector<TrialSpec> plan;
+    plan.push_back(spec("stand", "stand", options));
+    plan.push_back(walk("walk-forward", Pose2D(0.0, D::FORWARD_SPEED, 0.0), D::FORWARD_MODE, options));
+    plan.push_back(walk("walk-backward", Pose2D(0.0, D::BACKWARD_SPEED, 0.0), std::nullopt, options));
+    plan.push_back(walk("walk-sideways", Pose2D(0.0, 0.0, D::SIDEWAYS_SPEED), std::nullopt, options));
+    TrialSpec turn = spec("turn", "turn", options);
+    turn.velocity = Pose2D(D::TURN_RATE, 0.0, 0.0);
+    plan.push_back(turn);
+    TrialSpec square = spec("square", "square", options);
+    square.velocity = Pose2D(0.0, D::SQUARE_SPEED, 0.0);
+    plan.push_back(square);
+    plan.push_back(spec("getup-front", "getup-front", options));
+    plan.push_back(spec("getup-back", "getup-back", options));
+    plan.push_back(kick("kick", "left", options));
+    plan.push_back(kick("kick", "right", options));
+    plan.push_back(kick("zmp-kick", "right", options));
+    return plan;
+}
+
+} // namespace motion_lab

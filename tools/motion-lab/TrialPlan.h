@@ -1,0 +1,47 @@
+#ifndef MOTION_LAB_TRIALPLAN_H
+#define MOTION_LAB_TRIALPLAN_H
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "LabOptions.h"
+#include "tesmera_lib/math/Pose2D.h"
+
+namespace motion_lab {
+
+// One trial to run, with every default filled in.
+struct TrialSpec {
+    std::string trial; // stand, walk, turn, square, getup-front, getup-back, kick, zmp-kick
+    std::string label; // the variant, e.g. walk-forward, kick-left
+    // Length of a stand, walk or turn; time limit of the others.
+    double seconds = 0.0;
+    // Walk and turn: the commanded velocity (psi rad/s, x and y m/s);
+    // square: x is the top speed.
+    tesmera_lib::math::Pose2D velocity;
+    // Empty: the walk request chooses, as the agent's own requests do.
+    std::optional<int> mode;
+    std::string leg; // kicks: left or right
+};
+
+// Defaults of the suite "all" runs and of trials given without velocities.
+struct TrialDefaults {
+    static constexpr double STAND_SECONDS = 60.0;
+    static constexpr double WALK_SECONDS = 20.0;
+    static constexpr double SQUARE_SECONDS = 120.0;
+    static constexpr double GETUP_SECONDS = 10.0;
+    static constexpr double KICK_SECONDS = 10.0;
+    static constexpr double FORWARD_SPEED = 0.6;
+    static constexpr int FORWARD_MODE = 5;
+    static constexpr double BACKWARD_SPEED = -0.3;
+    static constexpr double SIDEWAYS_SPEED = 0.25;
+    static constexpr double TURN_RATE = 1.2;
+    static constexpr double SQUARE_SPEED = 0.4;
+};
+
+// The trials of one repeat, in the order they run.
+std::vector<TrialSpec> planTrials(const LabOptions &options);
+
+} // namespace motion_lab
+
+#endif

@@ -1,0 +1,53 @@
+#include "TrialSetup.h"
+
+#include <cmath>
+
+#include "TrainerCommand.h"
+#include "Trials.h"
+#include "control/keyframe/KeyframeType.h"
+
+namespace motion_lab {
+
+namespace {
+
+// The ready posture takes about a second; a walk in progress first
+// finishes its step.
+const double READY_SECONDS = 5.0;
+
+} // namespace
+
+PoseSample TrialSetup::placeRobot(LabSession &session, double x, double y, double headingDegrees) {
+    for (int attempt = 1; attempt <= PLACEMENT_ATTEMPTS; ++attempt) {
+        session.trainer(TrainerCommand::playMode("PlayOn"));
+        placeBall(session, PARKED_BALL_X, PARKED_BALL_Y);
+        // Any posture the last trial left, lying included, becomes the
+        // ready posture before the robot is set upright on its feet.
+        session.playKeyframe(control::keyframe::KeyframeType::INIT, READY_SECONDS);
+        session.trainer(TrainerCommand::moveAgent(session.agentNumber(), session.side(), x, y, BEAM_HEIGHT,
+                                                  headingDegrees));
+        session.runFor(SETTLE_SECONDS);
+        const auto &pose = session.pose();
+        if (pose && session.upright() && std::hypot(pose->x - x, pose->y - y) < PLACEMENT_TOLERANCE) {
+            return *pose;
+        }
+    }
+    throw TrialAborted("the robot did not stand at its start after " + std::to_string(PLACEMENT_ATTEMPTS) +
+                       " attempts");
+}
+
+void TrialSetup::placeBall(LabSession &session, double x, double y) {
+    session.trainer(TrainerCommand::ballPosition(x, y, BALL_RADIUS));
+    session.trainer(TrainerCommand::ballVelocity(0.0, 0.0, 0.0));
+}
+
+TrialResult::Better TrialSetup::betterFor(double commanded) {
+    if (commanded > 0.0) {
+        return TrialResult::Better::HIGHER;
+    }
+    if (commanded < 0.0) {
+        return TrialResult::Better::LOWER;
+    }
+    return TrialResult::Better::NEAR_ZERO;
+}
+
+} // namespace motion_lab

@@ -1,0 +1,43 @@
+#ifndef MOTION_LAB_TRIALSETUP_H
+#define MOTION_LAB_TRIALSETUP_H
+
+#include "LabSession.h"
+#include "TrialFigures.h"
+#include "TrialResult.h"
+
+namespace motion_lab {
+
+// Where and how every trial starts.
+class TrialSetup {
+public:
+    // The usual start: in the own half, facing the opponent goal.
+    static constexpr double START_X = -3.0;
+    static constexpr double START_Y = 0.0;
+    // Height of the torso as the robot is set down: the ready posture then
+    // stands on its feet at once, without a drop.
+    static constexpr double BEAM_HEIGHT = 0.35;
+    // Idle time after landing, for the robot to stop swaying.
+    static constexpr double SETTLE_SECONDS = 1.0;
+    // Farthest the robot may end up from the spot it was set down on.
+    static constexpr double PLACEMENT_TOLERANCE = 0.3;
+    static constexpr int PLACEMENT_ATTEMPTS = 3;
+    static constexpr double BALL_RADIUS = 0.042;
+    // Out of every trial's way, well inside the field so the ball is in play.
+    static constexpr double PARKED_BALL_X = -13.0;
+    static constexpr double PARKED_BALL_Y = -8.0;
+
+    // Play on, ball parked, robot in the ready posture, set down at (x, y)
+    // facing `headingDegrees` and settled. Returns its exact pose then.
+    // Throws TrialAborted when it does not stand there after a few tries.
+    static PoseSample placeRobot(LabSession &session, double x, double y, double headingDegrees);
+
+    static void placeBall(LabSession &session, double x, double y);
+
+    // The better direction of a measured speed that was commanded as
+    // `commanded`: towards more of it, or towards none.
+    static TrialResult::Better betterFor(double commanded);
+};
+
+} // namespace motion_lab
+
+#endif

@@ -1,0 +1,24 @@
+#include "Trials.h"
+
+namespace motion_lab {
+
+TrialResult runTrial(LabSession &session, const TrialSpec &spec, int run) {
+    if (spec.trial == "stand") {
+        return runStandTrial(session, spec, run);
+    }
+    if (spec.trial == "walk" || spec.trial == "turn") {
+        return runWalkTrial(session, spec, run);
+    }
+    if (spec.trial == "square") {
+        return runSquareTrial(session, spec, run);
+    }
+    if (spec.trial == "getup-front" || spec.trial == "getup-back") {
+        return runGetUpTrial(session, spec, run);
+    }
+    if (spec.trial == "kick" || spec.trial == "zmp-kick") {
+        return runKickTrial(session, spec, run);
+    }
+    throw std::invalid_argument("no trial named \"" + spec.trial + "\"");
+}
+
+} // namespace motion_lab

@@ -1,0 +1,33 @@
+#ifndef MOTION_LAB_TRIALS_H
+#define MOTION_LAB_TRIALS_H
+
+#include <stdexcept>
+
+#include "LabSession.h"
+#include "TrialPlan.h"
+#include "TrialResult.h"
+
+namespace motion_lab {
+
+// The trial could not be set up (the robot would not stand at its start),
+// so it measured nothing.
+class TrialAborted : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Runs one trial on the server and returns its figures. A fall is a result,
+// not an error: it ends the trial and is reported.
+TrialResult runTrial(LabSession &session, const TrialSpec &spec, int run);
+
+TrialResult runStandTrial(LabSession &session, const TrialSpec &spec, int run);
+// Walk and turn in place: the same measurement, turn reports the rate.
+TrialResult runWalkTrial(LabSession &session, const TrialSpec &spec, int run);
+TrialResult runSquareTrial(LabSession &session, const TrialSpec &spec, int run);
+TrialResult runGetUpTrial(LabSession &session, const TrialSpec &spec, int run);
+// The keyframe kicks and the ZMP kick.
+TrialResult runKickTrial(LabSession &session, const TrialSpec &spec, int run);
+
+} // namespace motion_lab
+
+#endif

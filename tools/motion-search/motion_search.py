@@ -1,0 +1,175 @@
+#!/usr/bin/env python3
+"""Searches motion configuration values on the real server with the motion lab.
+
+Each candidate is a copy of configuration/core/ with some numbers changed; the
+motion lab runs a trial with it (best in the server's sync mode) and an
+objective computed from the lab's JSON result lines scores it. The search is a
+simple evolution strategy: around the best candidate so far, draw a few
+perturbed ones, keep the best, and shrink the steps when no candidate wins.
+
+    tools/motion-search/motion_search.py \\
+        --file control/walk/sprint-parameters.json \\
+        --value period=0.2:0.14:0.3 --value zCom=0.33:0.28:0.37 \\
+        --objective "speed - 2 * fell" --iterations 30 \\
+        -- --trial walk --vx 0.8 --mode 5 --seconds 10
+
+A value is PATH=START:LOW:HIGH; PATH names a number in the JSON file, with
+dots between keys and list indices (steps.2.leftKneePitch). The objective is
+a Python expression over the fields of one result line (missing fields count
+as 0); a candidate's score is the median over the lines of its runs. Give the
+lab's own arguments after "--". With --write, the best values are written
+into the repository's file at the end.
+"""
+
+import argparse
+import json
+import math
+import os
+import random
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+
+ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+CONFIGURATION = os.path.join(ROOT, "configuration", "core")
+BUILD = os.path.join(ROOT, "build")
+LAB = os.path.join(BUILD, "tesmera-motion-lab")
+
+
+class Value:
+    def __init__(self, text):
+        try:
+            path, bounds = text.split("=", 1)
+            start, low, high = (float(part) for part in bounds.split(":"))
+        except ValueError:
+            raise argparse.ArgumentTypeError("expected PATH=START:LOW:HIGH, got " + text)
+        if not low <= start <= high or low == high:
+            raise argparse.ArgumentTypeError("START must lie in [LOW, HIGH] and LOW < HIGH in " + text)
+        self.path = path.split(".")
+        self.name = path
+        self.start, self.low, self.high = start, low, high
+
+    def clamp(self, number):
+        return min(self.high, max(self.low, number))
+
+
+def set_path(document, path, number):
+    node = document
+    for key in path[:-1]:
+        node = node[int(key)] if isinstance(node, list) else node[key]
+    last = path[-1]
+    if isinstance(node, list):
+        node[int(last)] = number
+    else:
+        node[last] = number
+
+
+def score_lines(lines, objective):
+    scores = []
+    for line in lines:
+        fields = {key: (float(value) if isinstance(value, (bool, int, float)) else 0.0)
+                  for key, value in line.items()}
+        scores.append(float(eval(objective, {"math": math, "__builtins__": {}},
+                                 _Defaulting(fields))))
+    return statistics.median(scores) if scores else -math.inf
+
+
+class _Defaulting(dict):
+    def __missing__(self, key):
+        return 0.0
+
+
+def run_candidate(arguments, values, numbers, lab_arguments, workspace):
+    folder = os.path.join(workspace, "core")
+    if os.path.exists(folder):
+        shutil.rmtree(folder)
+    shutil.copytree(CONFIGURATION, folder)
+    target = os.path.join(folder, arguments.file)
+    with open(target) as stream:
+        document = json.load(stream)
+    for value, number in zip(values, numbers):
+        set_path(document, value.path, number)
+    with open(target, "w") as stream:
+        json.dump(document, stream, indent=4)
+    command = [LAB, "--configuration", folder + "/"] + lab_arguments
+    try:
+        finished = subprocess.run(command, cwd=BUILD, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                                  text=True, timeout=arguments.timeout)
+    except subprocess.TimeoutExpired:
+        return -math.inf, []
+    lines = []
+    for text in finished.stdout.splitlines():
+        text = text.strip()
+        if text.startswith("{"):
+            try:
+                lines.append(json.loads(text))
+            except json.JSONDecodeError:
+                pass
+    if finished.returncode != 0 and not lines:
+        print("motion lab failed (status %d): %s" % (finished.returncode, " ".join(command)), file=sys.stderr)
+        sys.exit(1)
+    return score_lines(lines, arguments.objective), lines
+
+
+def main():
+    argv = sys.argv[1:]
+    lab_arguments = []
+    if "--" in argv:
+        split = argv.index("--")
+        argv, lab_arguments = argv[:split], argv[split + 1:]
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--file", required=True, help="JSON file below configuration/core/")
+    parser.add_argument("--value", type=Value, action="append", required=True, help="PATH=START:LOW:HIGH")
+    parser.add_argument("--objective", required=True, help="Python expression over a result line's fields")
+    parser.add_argument("--iterations", type=int, default=20)
+    parser.add_argument("--candidates", type=int, default=4, help="perturbed candidates per iteration")
+    parser.add_argument("--step", type=float, default=0.15, help="first step, as a share of each range")
+    parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--timeout", type=float, default=600.0, help="seconds per lab run")
+    parser.add_argument("--write", action="store_true", help="write the best values into the repository")
+    arguments = parser.parse_args(argv)
+    if not os.path.exists(LAB):
+        print("no motion lab at %s: build the project first (scripts/build.sh)" % LAB, file=sys.stderr)
+        return 1
+    if not os.path.exists(os.path.join(CONFIGURATION, arguments.file)):
+        print("no file %s below %s" % (arguments.file, CONFIGURATION), file=sys.stderr)
+        return 2
+
+    random_numbers = random.Random(arguments.seed)
+    values = arguments.value
+    with tempfile.TemporaryDirectory(prefix="motion-search-") as workspace:
+        best = [value.start for value in values]
+        best_score, lines = run_candidate(arguments, values, best, lab_arguments, workspace)
+        print(json.dumps({"iteration": 0, "score": best_score, "values": dict(zip([v.name for v in values], best))}),
+              flush=True)
+        step = arguments.step
+        for iteration in range(1, arguments.iterations + 1):
+            improved = False
+            for _ in range(arguments.candidates):
+                candidate = [value.clamp(number + random_numbers.gauss(0.0, step * (value.high - value.low)))
+                             for value, number in zip(values, best)]
+                score, lines = run_candidate(arguments, values, candidate, lab_arguments, workspace)
+                if score > best_score:
+                    best, best_score, improved = candidate, score, True
+            if not improved:
+                step *= 0.7
+            print(json.dumps({"iteration": iteration, "score": best_score, "step": step,
+                              "values": dict(zip([v.name for v in values], best))}), flush=True)
+
+    if arguments.write:
+        target = os.path.join(CONFIGURATION, arguments.file)
+        with open(target) as stream:
+            document = json.load(stream)
+        for value, number in zip(values, best):
+            set_path(document, value.path, round(number, 4))
+        with open(target, "w") as stream:
+            json.dump(document, stream, indent=4)
+            stream.write("\n")
+        print("wrote %s" % target, file=sys.stderr)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
