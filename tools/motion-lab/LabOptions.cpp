@@ -42,7 +42,8 @@ po::options_description makeOptions() {
         ("vy", po::value<double>(), "walk sideways speed, m/s (left positive)")
         ("vpsi", po::value<double>(), "walk turn rate, rad/s (counter-clockwise positive)")
         ("mode", po::value<int>(), "walk mode number (0, 1, 3, 4, 5, 6)")
-        ("leg", po::value<std::string>(), "kicking leg: left or right");
+        ("leg", po::value<std::string>(), "kicking leg: left or right")
+        ("trace", po::value<std::string>(), "write every exact pose (and ball position) to this CSV file");
     return options;
 }
 
@@ -171,6 +172,9 @@ LabOptions parseLabOptions(int argc, const char *const *argv) {
     requireTrial(values, "vpsi", options.trial, {"walk", "turn"});
     requireTrial(values, "mode", options.trial, {"walk", "turn", "square"});
     requireTrial(values, "leg", options.trial, {"kick", "zmp-kick"});
+    if (values.count("trace")) {
+        options.traceFile = values["trace"].as<std::string>();
+    }
     options.vx = finiteValue(values, "vx");
     options.vy = finiteValue(values, "vy");
     options.vpsi = finiteValue(values, "vpsi");

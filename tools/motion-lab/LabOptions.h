@@ -27,6 +27,8 @@ struct LabOptions {
     std::optional<double> vpsi;
     std::optional<int> mode;
     std::optional<std::string> leg;
+    // Where to write every exact pose the trials saw (CSV); none when empty.
+    std::string traceFile;
 
     bool help = false;
 

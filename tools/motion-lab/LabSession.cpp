@@ -38,6 +38,33 @@ LabSession::LabSession(const LabOptions &options) : uniformNumber(options.agentN
                                                    options.agentNumber, options.configurationFolder,
                                                    std::move(scripted));
     trainerConnection = std::make_unique<TrainerConnection>(options.serverIP, options.monitorPort);
+    if (!options.traceFile.empty()) {
+        trace.open(options.traceFile);
+        if (!trace) {
+            throw std::runtime_error("cannot write the trace file " + options.traceFile);
+        }
+        trace << "trial,run,time,x,y,z,heading_deg,ball_x,ball_y\n";
+    }
+}
+
+void LabSession::setTraceContext(const std::string &label, int run) {
+    traceLabel = label;
+    traceRun = run;
+}
+
+void LabSession::writeTrace() {
+    if (!trace.is_open() || !newPose) {
+        return;
+    }
+    const PoseSample &pose = *latestPose;
+    trace << traceLabel << ',' << traceRun << ',' << pose.time << ',' << pose.x << ',' << pose.y << ',' << pose.z
+          << ',' << MathUtils::radiansToDegrees(pose.heading) << ',';
+    if (latestBall) {
+        trace << latestBall->x << ',' << latestBall->y;
+    } else {
+        trace << ',';
+    }
+    trace << '\n';
 }
 
 LabSession::~LabSession() = default;
@@ -64,6 +91,8 @@ void LabSession::cycle() {
         latestBall = truth.ball;
         latestBallTime = time();
     }
+
+    writeTrace();
 
     const Vector3<double> &reading = player->getPerception().getAgentPerception().getTorsoAcceleration();
     if (!accelerationKnown) {

@@ -1,6 +1,7 @@
 #ifndef MOTION_LAB_LABSESSION_H
 #define MOTION_LAB_LABSESSION_H
 
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -73,6 +74,8 @@ public:
     bool upright() const;
 
     control::MotionStateType::MOTION_STATE_TYPE motionState();
+    // Names the trial run that the following trace lines belong to.
+    void setTraceContext(const std::string &label, int run);
     ScriptedDecisionMaking &script() { return *decisions; }
 
     // Plays a keyframe page to its end: requests it until the motion state
@@ -86,7 +89,12 @@ public:
     int agentNumber() const { return uniformNumber; }
 
 private:
+    void writeTrace();
+
     int uniformNumber;
+    std::ofstream trace;
+    std::string traceLabel;
+    int traceRun = 0;
     ScriptedDecisionMaking *decisions;
     std::unique_ptr<agent::SoccerPlayer> player;
     std::unique_ptr<TrainerConnection> trainerConnection;

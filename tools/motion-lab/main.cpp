@@ -50,6 +50,7 @@ int main(int argc, char **argv) {
         for (int run = 1; run <= options.repeat; ++run) {
             for (const auto &spec : plan) {
                 std::cerr << "motion lab: " << spec.label << " run " << run << " of " << options.repeat << std::endl;
+                session.setTraceContext(spec.label, run);
                 try {
                     const auto result = motion_lab::runTrial(session, spec, run);
                     results << result.toJsonLine() << std::endl;

@@ -71,14 +71,16 @@ def score_lines(lines, objective):
     for line in lines:
         fields = {key: (float(value) if isinstance(value, (bool, int, float)) else 0.0)
                   for key, value in line.items()}
-        scores.append(float(eval(objective, {"math": math, "__builtins__": {}},
-                                 _Defaulting(fields))))
+        scores.append(float(eval(objective, {"__builtins__": {}}, _Defaulting(fields))))
     return statistics.median(scores) if scores else -math.inf
 
 
 class _Defaulting(dict):
+    """Result fields; a field the line lacks (or holds null) counts as 0."""
+    FUNCTIONS = {"math": math, "abs": abs, "min": min, "max": max}
+
     def __missing__(self, key):
-        return 0.0
+        return self.FUNCTIONS.get(key, 0.0)
 
 
 def run_candidate(arguments, values, numbers, lab_arguments, workspace):
@@ -126,6 +128,7 @@ def main():
     parser.add_argument("--iterations", type=int, default=20)
     parser.add_argument("--candidates", type=int, default=4, help="perturbed candidates per iteration")
     parser.add_argument("--step", type=float, default=0.15, help="first step, as a share of each range")
+    parser.add_argument("--shrink", type=float, default=0.85, help="step factor after an iteration without gain")
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--timeout", type=float, default=600.0, help="seconds per lab run")
     parser.add_argument("--write", action="store_true", help="write the best values into the repository")
@@ -154,7 +157,7 @@ def main():
                 if score > best_score:
                     best, best_score, improved = candidate, score, True
             if not improved:
-                step *= 0.7
+                step *= arguments.shrink
             print(json.dumps({"iteration": iteration, "score": best_score, "step": step,
                               "values": dict(zip([v.name for v in values], best))}), flush=True)
 

@@ -54,6 +54,7 @@ TEST(LabOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(*options.mode, 4);
 
     EXPECT_EQ(*parse({"--trial", "kick", "--leg", "left"}).leg, "left");
+    EXPECT_EQ(parse({"--trial", "square", "--trace", "square.csv"}).traceFile, "square.csv");
 }
 
 TEST(LabOptionsTest, HelpNeedsNoTrial) {

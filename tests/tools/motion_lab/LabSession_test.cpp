@@ -2,6 +2,10 @@
 // server, the trainer link against a stand-in monitor port.
 #include "LabSession.h"
 
+#include <fstream>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -98,6 +102,29 @@ TEST(LabSessionTest, TakesTheGroundTruthOfEachVisionAndKeepsTheMonitorStreamFlow
 
     // The end of the server's script is the end of the connection.
     EXPECT_THROW(session.runFor(10.0), std::runtime_error);
+}
+
+TEST(LabSessionTest, TracesEachExactPoseUnderTheTrialRunsName) {
+    TestServer server(cycles(7, true));
+    server.start();
+    FakeMonitor monitor("");
+    LabOptions traced = options(server.port(), monitor.port());
+    traced.traceFile = ::testing::TempDir() + "lab-trace.csv";
+    {
+        LabSession session(traced);
+        session.setTraceContext("walk-forward", 2);
+        session.requireGroundTruth();
+        session.runFor(0.1);
+    }
+    std::ifstream file(traced.traceFile);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(file, line);) {
+        lines.push_back(line);
+    }
+    ASSERT_EQ(lines.size(), 4u) << "a header and one line per vision cycle";
+    EXPECT_EQ(lines[0], "trial,run,time,x,y,z,heading_deg,ball_x,ball_y");
+    EXPECT_EQ(lines[1], "walk-forward,2,10,-3,0.5,0.51,90,1,2");
+    EXPECT_EQ(lines[3].substr(0, 21), "walk-forward,2,10.12,");
 }
 
 TEST(LabSessionTest, WithoutGroundTruthItSaysHowToTurnItOn) {
