@@ -19,7 +19,7 @@ LabOptions trial(const std::string &name) {
 TEST(TrialPlanTest, WalkWithoutVelocitySprintsForward) {
     const auto plan = planTrials(trial("walk"));
     ASSERT_EQ(plan.size(), 1u);
-    EXPECT_DOUBLE_EQ(plan[0].velocity.translationX, 0.6);
+    EXPECT_DOUBLE_EQ(plan[0].velocity.translationX, 1.0);
     EXPECT_DOUBLE_EQ(plan[0].velocity.translationY, 0.0);
     EXPECT_EQ(plan[0].mode, 5);
     EXPECT_DOUBLE_EQ(plan[0].seconds, 20.0);
@@ -41,7 +41,7 @@ TEST(TrialPlanTest, GivenVelocitiesReplaceTheDefaultsAndLeaveTheModeToTheRequest
 
 TEST(TrialPlanTest, EachTrialHasItsOwnDefaults) {
     const auto turn = planTrials(trial("turn"))[0];
-    EXPECT_DOUBLE_EQ(turn.velocity.psi, 1.2);
+    EXPECT_DOUBLE_EQ(turn.velocity.psi, 2.0);
     EXPECT_DOUBLE_EQ(turn.velocity.translationX, 0.0);
     EXPECT_DOUBLE_EQ(planTrials(trial("stand"))[0].seconds, 60.0);
     EXPECT_DOUBLE_EQ(planTrials(trial("getup-back"))[0].seconds, 10.0);
@@ -64,11 +64,11 @@ TEST(TrialPlanTest, AllRunsEveryTrialOnceWithTheSuiteVelocities) {
     EXPECT_EQ(labels, (std::vector<std::string>{"stand", "walk-forward", "walk-backward", "walk-sideways", "turn",
                                                 "square", "getup-front", "getup-back", "kick-left", "kick-right",
                                                 "zmp-kick-right"}));
-    EXPECT_DOUBLE_EQ(plan[1].velocity.translationX, 0.6);
+    EXPECT_DOUBLE_EQ(plan[1].velocity.translationX, 1.0);
     EXPECT_EQ(plan[1].mode, 5);
     EXPECT_DOUBLE_EQ(plan[2].velocity.translationX, -0.3);
     EXPECT_DOUBLE_EQ(plan[3].velocity.translationY, 0.25);
-    EXPECT_DOUBLE_EQ(plan[4].velocity.psi, 1.2);
+    EXPECT_DOUBLE_EQ(plan[4].velocity.psi, 2.0);
     EXPECT_EQ(plan[8].leg, "left");
     EXPECT_EQ(plan[10].trial, "zmp-kick");
 }
