@@ -43,6 +43,9 @@ LabSession::LabSession(const LabOptions &options) : uniformNumber(options.agentN
         if (!trace) {
             throw std::runtime_error("cannot write the trace file " + options.traceFile);
         }
+        // Server clocks reach 10^5 s after a day of trials; keep the
+        // hundredths.
+        trace.precision(10);
         trace << "trial,run,time,x,y,z,heading_deg,ball_x,ball_y\n";
     }
 }

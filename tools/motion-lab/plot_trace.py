@@ -16,6 +16,8 @@ import sys
 import tempfile
 
 WINDOW = 0.5  # seconds of averaging for the speed
+MAX_WALKING_SPEED = 3.0  # m/s
+MAX_STEP = 0.5  # m between two exact poses (0.06 s apart) that the robot can walk
 
 
 def read_runs(path):
@@ -34,10 +36,24 @@ def speeds(samples):
     for i, (time, x, y) in enumerate(samples):
         while samples[j][0] < time - WINDOW:
             j += 1
-        if i > j:
-            then, x0, y0 = samples[j]
-            points.append((time - start, math.hypot(x - x0, y - y0) / (time - then)))
+        then, x0, y0 = samples[j]
+        if time > then:
+            speed = math.hypot(x - x0, y - y0) / (time - then)
+            # The trainer places the robot before each run: a jump, not a walk.
+            if speed < MAX_WALKING_SPEED:
+                points.append((time - start, speed))
     return points
+
+
+def path(samples):
+    """The walked path: the longest stretch without a jump (the trainer
+    places the robot before each run)."""
+    segments = [[]]
+    for previous, current in zip([None] + samples[:-1], samples):
+        if previous is not None and math.hypot(current[1] - previous[1], current[2] - previous[2]) > MAX_STEP:
+            segments.append([])
+        segments[-1].append((current[1], current[2]))
+    return max(segments, key=len)
 
 
 def plot(script, output, series, xlabel, ylabel, title, square=False):
@@ -67,8 +83,7 @@ def main():
     os.makedirs(sys.argv[2], exist_ok=True)
     walks = [(name, speeds(samples)) for name, samples in runs.items()
              if name.startswith("walk") and len(samples) > 2]
-    squares = [(name, [(x, y) for _, x, y in samples]) for name, samples in runs.items()
-               if name.startswith("square")]
+    squares = [(name, path(samples)) for name, samples in runs.items() if name.startswith("square")]
     wrote = plot("gnuplot", os.path.join(sys.argv[2], "walk-speed.png"), walks, "time since the run began (s)",
                  "speed (m/s)", "Walking speed over time (exact head position, 0.5 s average)")
     wrote |= plot("gnuplot", os.path.join(sys.argv[2], "square.png"), squares, "x (m)", "y (m)",

@@ -30,7 +30,7 @@ using test_server::TestServer;
 
 namespace {
 
-const double START_TIME = 10.0;
+const double START_TIME = 123456.0;
 
 // `count` cycles from START_TIME, vision every third; with ground truth the
 // robot's head moves 1 cm along x per cycle.
@@ -105,7 +105,7 @@ TEST(LabSessionTest, TakesTheGroundTruthOfEachVisionAndKeepsTheMonitorStreamFlow
 }
 
 TEST(LabSessionTest, TracesEachExactPoseUnderTheTrialRunsName) {
-    TestServer server(cycles(7, true));
+    TestServer server(cycles(10, true));
     server.start();
     FakeMonitor monitor("");
     LabOptions traced = options(server.port(), monitor.port());
@@ -114,7 +114,7 @@ TEST(LabSessionTest, TracesEachExactPoseUnderTheTrialRunsName) {
         LabSession session(traced);
         session.setTraceContext("walk-forward", 2);
         session.requireGroundTruth();
-        session.runFor(0.1);
+        session.runFor(0.11);
     }
     std::ifstream file(traced.traceFile);
     std::vector<std::string> lines;
@@ -123,8 +123,8 @@ TEST(LabSessionTest, TracesEachExactPoseUnderTheTrialRunsName) {
     }
     ASSERT_EQ(lines.size(), 4u) << "a header and one line per vision cycle";
     EXPECT_EQ(lines[0], "trial,run,time,x,y,z,heading_deg,ball_x,ball_y");
-    EXPECT_EQ(lines[1], "walk-forward,2,10,-3,0.5,0.51,90,1,2");
-    EXPECT_EQ(lines[3].substr(0, 21), "walk-forward,2,10.12,");
+    EXPECT_EQ(lines[1], "walk-forward,2,123456,-3,0.5,0.51,90,1,2");
+    EXPECT_EQ(lines[3].substr(0, 25), "walk-forward,2,123456.12,");
 }
 
 TEST(LabSessionTest, WithoutGroundTruthItSaysHowToTurnItOn) {
