@@ -33,7 +33,7 @@ struct TrialDefaults {
     static constexpr double KICK_SECONDS = 10.0;
     static constexpr double FORWARD_SPEED = 0.7;
     static constexpr int FORWARD_MODE = 5;
-    static constexpr double BACKWARD_SPEED = -0.3;
+    static constexpr double BACKWARD_SPEED = -0.5;
     static constexpr double SIDEWAYS_SPEED = 0.25;
     static constexpr double TURN_RATE = 2.0;
     static constexpr double SQUARE_SPEED = 0.4;

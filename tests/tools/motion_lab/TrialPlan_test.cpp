@@ -66,7 +66,7 @@ TEST(TrialPlanTest, AllRunsEveryTrialOnceWithTheSuiteVelocities) {
                                                 "zmp-kick-right"}));
     EXPECT_DOUBLE_EQ(plan[1].velocity.translationX, 0.7);
     EXPECT_EQ(plan[1].mode, 5);
-    EXPECT_DOUBLE_EQ(plan[2].velocity.translationX, -0.3);
+    EXPECT_DOUBLE_EQ(plan[2].velocity.translationX, -0.5);
     EXPECT_DOUBLE_EQ(plan[3].velocity.translationY, 0.25);
     EXPECT_DOUBLE_EQ(plan[4].velocity.psi, 2.0);
     EXPECT_EQ(plan[8].leg, "left");
