@@ -1,4 +1,5 @@
 // Lay the robot down with a fall page, then time its stand-up page.
+#include <algorithm>
 #include <cmath>
 
 #include "Posture.h"
@@ -60,8 +61,14 @@ TrialResult runGetUpTrial(LabSession &session, const TrialSpec &spec, int run) {
     std::optional<double> pageEnd;
     bool pageStarted = false;
     HoldTimer up;
+    // How high the head came, and where it ended: a page that does not get
+    // up says how close it came (what a search needs to climb on).
+    double highestHead = 0.0;
     const bool stood = session.runUntil(
         [&] {
+            if (session.pose()) {
+                highestHead = std::max(highestHead, session.pose()->z);
+            }
             const bool playing = session.motionState() == control::MotionStateType::KEYFRAME;
             if (playing && !pageStarted) {
                 pageStarted = true;
@@ -80,6 +87,9 @@ TrialResult runGetUpTrial(LabSession &session, const TrialSpec &spec, int run) {
     session.script().none();
 
     result.add("stood_up", stood, Better::HIGHER);
+    result.add("highest_head", highestHead, Better::HIGHER);
+    result.add("final_head", session.pose() ? session.pose()->z : 0.0, Better::HIGHER);
+    result.add("final_tilt", session.tiltDegrees(), Better::LOWER);
     if (stood) {
         result.add("time_to_stand", *up.since() - requested, Better::LOWER);
     } else {

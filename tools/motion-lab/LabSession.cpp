@@ -46,7 +46,7 @@ LabSession::LabSession(const LabOptions &options) : uniformNumber(options.agentN
         // Server clocks reach 10^5 s after a day of trials; keep the
         // hundredths.
         trace.precision(10);
-        trace << "trial,run,time,x,y,z,heading_deg,ball_x,ball_y\n";
+        trace << "trial,run,time,x,y,z,heading_deg,ball_x,ball_y,tilt_deg\n";
     }
 }
 
@@ -67,7 +67,7 @@ void LabSession::writeTrace() {
     } else {
         trace << ',';
     }
-    trace << '\n';
+    trace << ',' << tiltDegrees() << '\n';
 }
 
 LabSession::~LabSession() = default;
@@ -95,8 +95,6 @@ void LabSession::cycle() {
         latestBallTime = time();
     }
 
-    writeTrace();
-
     const Vector3<double> &reading = player->getPerception().getAgentPerception().getTorsoAcceleration();
     if (!accelerationKnown) {
         smoothedAcceleration = reading;
@@ -104,6 +102,7 @@ void LabSession::cycle() {
     } else {
         smoothedAcceleration = smoothedAcceleration * (1.0 - ACCELERATION_SMOOTHING) + reading * ACCELERATION_SMOOTHING;
     }
+    writeTrace();
 }
 
 void LabSession::runFor(double seconds) {

@@ -14,7 +14,10 @@ perturbed ones, keep the best, and shrink the steps when no candidate wins.
         -- --trial walk --vx 0.8 --mode 5 --seconds 10
 
 A value is PATH=START:LOW:HIGH; PATH names a number in the JSON file, with
-dots between keys and list indices (steps.2.leftKneePitch). The objective is
+dots between keys and list indices (steps.2.leftKneePitch). Several paths
+joined by commas take the same number, and a path written with a leading "-"
+takes it negated, so a left joint and its mirror move together:
+steps.2.leftHipRoll,-steps.2.rightHipRoll=0:-0.3:0.3. The objective is
 a Python expression over the fields of one result line (missing fields count
 as 0); a candidate's score is the median over the lines of its runs. Give the
 lab's own arguments after "--". With --write, the best values are written
@@ -47,7 +50,10 @@ class Value:
             raise argparse.ArgumentTypeError("expected PATH=START:LOW:HIGH, got " + text)
         if not low <= start <= high or low == high:
             raise argparse.ArgumentTypeError("START must lie in [LOW, HIGH] and LOW < HIGH in " + text)
-        self.path = path.split(".")
+        self.targets = []
+        for target in path.split(","):
+            sign = -1.0 if target.startswith("-") else 1.0
+            self.targets.append((sign, target.lstrip("-").split(".")))
         self.name = path
         self.start, self.low, self.high = start, low, high
 
@@ -64,6 +70,13 @@ def set_path(document, path, number):
         node[int(last)] = number
     else:
         node[last] = number
+
+
+def apply_values(document, values, numbers, digits=None):
+    for value, number in zip(values, numbers):
+        for sign, path in value.targets:
+            written = sign * number
+            set_path(document, path, round(written, digits) if digits is not None else written)
 
 
 def score_lines(lines, objective):
@@ -91,8 +104,7 @@ def run_candidate(arguments, values, numbers, lab_arguments, workspace):
     target = os.path.join(folder, arguments.file)
     with open(target) as stream:
         document = json.load(stream)
-    for value, number in zip(values, numbers):
-        set_path(document, value.path, number)
+    apply_values(document, values, numbers)
     with open(target, "w") as stream:
         json.dump(document, stream, indent=4)
     command = [LAB, "--configuration", folder + "/"] + lab_arguments
@@ -165,8 +177,7 @@ def main():
         target = os.path.join(CONFIGURATION, arguments.file)
         with open(target) as stream:
             document = json.load(stream)
-        for value, number in zip(values, best):
-            set_path(document, value.path, round(number, 4))
+        apply_values(document, values, best, digits=4)
         with open(target, "w") as stream:
             json.dump(document, stream, indent=4)
             stream.write("\n")

@@ -2,16 +2,13 @@
 // server, the trainer link against a stand-in monitor port.
 #include "LabSession.h"
 
+#include <chrono>
+#include <cmath>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
-
-#include <chrono>
-#include <cmath>
-#include <string>
-#include <vector>
 
 #include "FakeMonitor.h"
 #include "PerceptionMessageBuilder.h"
@@ -122,8 +119,10 @@ TEST(LabSessionTest, TracesEachExactPoseUnderTheTrialRunsName) {
         lines.push_back(line);
     }
     ASSERT_EQ(lines.size(), 4u) << "a header and one line per vision cycle";
-    EXPECT_EQ(lines[0], "trial,run,time,x,y,z,heading_deg,ball_x,ball_y");
-    EXPECT_EQ(lines[1], "walk-forward,2,123456,-3,0.5,0.51,90,1,2");
+    EXPECT_EQ(lines[0], "trial,run,time,x,y,z,heading_deg,ball_x,ball_y,tilt_deg");
+    const std::string pose = "walk-forward,2,123456,-3,0.5,0.51,90,1,2,";
+    ASSERT_EQ(lines[1].substr(0, pose.size()), pose);
+    EXPECT_NEAR(std::stod(lines[1].substr(pose.size())), 0.84, 0.01) << "the torso's tilt from the accelerometer";
     EXPECT_EQ(lines[3].substr(0, 25), "walk-forward,2,123456.12,");
 }
 
