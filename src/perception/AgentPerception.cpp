@@ -49,6 +49,10 @@ void AgentPerception::update(const std::vector<std::unique_ptr<Perceptor>> &perc
     visibleObjects.clear();
     visionUpdate = false;
     jointReadings.clear();
+    // The server reports a foot's pressure only while the foot touches
+    // something: a message without it means the foot is in the air.
+    leftFootForceResistance = ForceResistanceData();
+    rightFootForceResistance = ForceResistanceData();
 
     for (const auto &pointer : perceptors) {
         const Perceptor &perceptor = *pointer;

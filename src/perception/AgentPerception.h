@@ -19,7 +19,8 @@ namespace perception {
 
 // Everything the agent perceived, kept across cycles: readings the server
 // sends every cycle are replaced every cycle, the rest keep their last value
-// until a new reading of the same kind arrives.
+// until a new reading of the same kind arrives. Foot pressure comes only
+// while a foot has contact, so a cycle without it reads zero force.
 class AgentPerception {
 public:
     explicit AgentPerception(const std::string &teamName);

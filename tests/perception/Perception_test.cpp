@@ -59,7 +59,8 @@ TEST(PerceptionTest, PerValueRulesOverTwoCycles) {
     EXPECT_EQ(agent.getPlaySide(), 1);
     EXPECT_DOUBLE_EQ(agent.getGameState().getGameTime(), 13.0);
     EXPECT_EQ(agent.getGameState().getScoreRight(), 3);
-    EXPECT_DOUBLE_EQ(agent.getLeftFootForceResistanceData().getForce().z, 30.0);
+    EXPECT_DOUBLE_EQ(agent.getLeftFootForceResistanceData().getForce().z, 0.0)
+        << "no reading of a foot this cycle: the foot is in the air";
     EXPECT_DOUBLE_EQ(agent.getRightFootForceResistanceData().getForce().z, 0.0);
     EXPECT_EQ(agent.getHearData().getMessage(), "abc") << "the last own-team message stays";
 }
