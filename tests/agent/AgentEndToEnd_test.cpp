@@ -25,7 +25,7 @@ std::vector<std::string> agentArguments(int port, std::vector<std::string> more 
 }
 
 std::vector<std::string> recordedMessages(std::size_t count) {
-    std::vector<std::string> all = Script::readMessages(Script::recordedStreamPath());
+    std::vector<std::string> all = Script::recordedMessages();
     return std::vector<std::string>(all.begin(), all.begin() + static_cast<long>(count));
 }
 

@@ -1,13 +1,13 @@
 #ifndef TESTS_PERCEPTION_PERCEPTIONTESTSUPPORT_H
 #define TESTS_PERCEPTION_PERCEPTIONTESTSUPPORT_H
 
-#include <fstream>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include <boost/lexical_cast.hpp>
+#include <gtest/gtest.h>
 
+#include "tesmera_lib/math/Vector3.h"
 #include "utils/parser/Parser.h"
 #include "utils/parser/ParserTreeNode.h"
 
@@ -26,18 +26,11 @@ private:
     std::unique_ptr<utils::parser::ParserTreeNode> root;
 };
 
-// The recorded server messages, one per line.
-inline std::vector<std::string> readRecordedMessages() {
-    std::string path = __FILE__;
-    path = path.substr(0, path.find_last_of('/')) + "/../data/server-samples/perception-stream.txt";
-    std::ifstream file(path);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(file, line);) {
-        if (!line.empty()) {
-            lines.push_back(line);
-        }
-    }
-    return lines;
+inline void expectVectorNear(const tesmera_lib::math::Vector3<double> &expected,
+                             const tesmera_lib::math::Vector3<double> &actual, double tolerance = 1e-9) {
+    EXPECT_NEAR(expected.x, actual.x, tolerance);
+    EXPECT_NEAR(expected.y, actual.y, tolerance);
+    EXPECT_NEAR(expected.z, actual.z, tolerance);
 }
 
 } // namespace testing

@@ -4,31 +4,23 @@
 
 #include <chrono>
 #include <cmath>
-#include <fstream>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "communication/Communication.h"
 #include "communication/LoopbackPeer.h"
 #include "communication/ServerSocketImpl.h"
+#include "Script.h"
 
 using perception::Perception;
+using test_server::Script;
 
 namespace {
 
 const std::string GAME_STATE_WITH_SIDE = "(GS (unum 7) (team right) (sl 1) (sr 2) (t 12.50) (pm PlayOn))";
 const std::string GAME_STATE = "(GS (sl 1) (sr 3) (t 13.00) (pm KickIn_Left))";
 const std::string SEE = "(See (B (pol 2.00 90.00 0.00)) (F1L (pol 10.00 0.00 30.00)))";
-
-std::vector<std::string> recordedStream() {
-    std::ifstream file(TESMERA_SOURCE_DIR "/tests/data/server-samples/perception-stream.txt");
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(file, line);) {
-        if (!line.empty()) {
-            lines.push_back(line);
-        }
-    }
-    return lines;
-}
 
 TEST(PerceptionTest, PerValueRulesOverTwoCycles) {
     Perception perception("Tesmera");
@@ -112,7 +104,7 @@ TEST(PerceptionTest, TakesNumberSideAndTeamMessagesFromSkippedFrames) {
 TEST(PerceptionTest, FollowsTheRecordedStream) {
     Perception perception("Tesmera");
     int visionCycles = 0;
-    for (const std::string &message : recordedStream()) {
+    for (const std::string &message : Script::recordedMessages()) {
         perception.perceiveMessage(message);
         visionCycles += perception.getAgentPerception().receivedVisionUpdate() ? 1 : 0;
     }

@@ -10,13 +10,14 @@
 #include "perception/HearPerceptor.h"
 #include "perception/HingeJointPerceptor.h"
 #include "perception/PerceptionTestSupport.h"
+#include "Script.h"
 #include "utils/parser/Parser.h"
 
 namespace perception {
 namespace {
 
 using testing::ParsedExpression;
-using testing::readRecordedMessages;
+using test_server::Script;
 
 std::vector<int> typesOf(const PerceptorFactory &factory) {
     std::vector<int> types;
@@ -95,7 +96,7 @@ TEST(PerceptorFactoryTest, MalformedStrictNumberPropagates) {
 }
 
 TEST(PerceptorFactoryTest, RecordedMessageWithHearingAndVision) {
-    const std::vector<std::string> messages = readRecordedMessages();
+    const std::vector<std::string> messages = Script::recordedMessages();
     ASSERT_EQ(messages.size(), 150u);
     PerceptorFactory factory;
     const std::vector<int> types = perceive(factory, messages[32]);
@@ -117,7 +118,7 @@ TEST(PerceptorFactoryTest, RecordedMessageWithHearingAndVision) {
 TEST(PerceptorFactoryTest, WholeRecordedStreamGivesOnePerceptorPerExpression) {
     std::map<int, int> totals;
     PerceptorFactory factory;
-    for (const std::string &message : readRecordedMessages()) {
+    for (const std::string &message : Script::recordedMessages()) {
         std::unique_ptr<utils::parser::ParserTreeNode> root = utils::parser::Parser().parseMessage(message);
         factory.update(*root);
         EXPECT_EQ(factory.getPerceptors().size(), root->getNumberOfChildren());
@@ -135,7 +136,7 @@ TEST(PerceptorFactoryTest, WholeRecordedStreamGivesOnePerceptorPerExpression) {
 // leaves a half-written number in a strict field, reports the bad number.
 // Cut just after a complete expression, everything before the cut is read.
 TEST(PerceptorFactoryTest, EveryPrefixOfRecordedMessageIsSafe) {
-    const std::string message = readRecordedMessages().at(32);
+    const std::string message = Script::recordedMessages().at(32);
     PerceptorFactory factory;
     int depth = 0;
     for (std::size_t length = 0; length <= message.size(); ++length) {

@@ -14,6 +14,7 @@
 #include "tesmera_lib/math/Pose3D.h"
 
 using ObjectNode = perception::testing::ParsedExpression;
+using perception::testing::expectVectorNear;
 using perception::VisibleBall;
 using perception::VisibleFlag;
 using perception::VisibleGoalPost;
@@ -29,12 +30,6 @@ using tesmera_lib::math::Vector3;
 namespace {
 
 const double PI = 3.141592653589793;
-
-void expectVectorNear(const Vector3<double> &expected, const Vector3<double> &actual, double tolerance = 1e-9) {
-    EXPECT_NEAR(expected.x, actual.x, tolerance);
-    EXPECT_NEAR(expected.y, actual.y, tolerance);
-    EXPECT_NEAR(expected.z, actual.z, tolerance);
-}
 
 struct PolarCase {
     const char *expression;

@@ -10,6 +10,7 @@
 #include "PerceptionTestSupport.h"
 
 using PlayerNode = perception::testing::ParsedExpression;
+using perception::testing::expectVectorNear;
 using perception::VisibleObject;
 using perception::VisibleObjectType;
 using perception::VisiblePlayer;
@@ -20,12 +21,6 @@ using tesmera_lib::math::Vector3;
 namespace {
 
 const double PI = 3.141592653589793;
-
-void expectVectorNear(const Vector3<double> &expected, const Vector3<double> &actual, double tolerance = 1e-9) {
-    EXPECT_NEAR(expected.x, actual.x, tolerance);
-    EXPECT_NEAR(expected.y, actual.y, tolerance);
-    EXPECT_NEAR(expected.z, actual.z, tolerance);
-}
 
 TEST(VisiblePlayer, TeamIdAndMeanOfTheBodyParts) {
     // rfoot at (1, 0, 0) and head at (3, 0, 0); head sorts first.

@@ -15,6 +15,7 @@
 #include "perception/VisibleLine.h"
 #include "perception/VisiblePlayer.h"
 #include "PerceptionTestSupport.h"
+#include "Script.h"
 #include "utils/parser/Parser.h"
 
 using perception::Perceptor;
@@ -217,7 +218,7 @@ TEST(VisionPerceptor, EveryPrefixOfARecordedSeeIsHandled) {
 // Every "See" in a recorded stream of 150 messages is read completely: one
 // object per child, and every player's position is the mean of its parts.
 TEST(VisionPerceptor, EveryRecordedSeeIsReadCompletely) {
-    const std::vector<std::string> messages = perception::testing::readRecordedMessages();
+    const std::vector<std::string> messages = test_server::Script::recordedMessages();
     ASSERT_EQ(150u, messages.size());
 
     int seeCount = 0;

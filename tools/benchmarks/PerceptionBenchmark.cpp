@@ -1,23 +1,17 @@
 // How long perceiving one server message takes; the whole cycle has 20 ms.
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "perception/Perception.h"
+#include "Script.h"
 
 namespace {
 
 std::vector<std::string> recordedStream() {
-    std::ifstream file(TESMERA_SOURCE_DIR "/tests/data/server-samples/perception-stream.txt");
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(file, line);) {
-        if (!line.empty()) {
-            lines.push_back(line);
-        }
-    }
+    std::vector<std::string> lines = test_server::Script::recordedMessages();
     if (lines.empty()) {
         throw std::runtime_error("no recorded messages");
     }

@@ -33,7 +33,7 @@ TrialResult runGetUpTrial(LabSession &session, const TrialSpec &spec, int run) {
     const std::string &fallPage = front ? KeyframeType::FALL_FRONT : KeyframeType::FALL_BACK;
     const std::string &standPage = front ? KeyframeType::STAND_UP_FROM_FRONT : KeyframeType::STAND_UP_FROM_BACK;
 
-    TrialSetup::placeRobot(session, TrialSetup::START_X, TrialSetup::START_Y, 0.0);
+    TrialSetup::placeRobotAtStart(session);
     session.playKeyframe(fallPage, FALL_PAGE_SECONDS);
     HoldTimer still;
     const bool lying = session.runUntil(

@@ -37,7 +37,7 @@ Vector2<double> ground(const Vector3<double> &position) {
 TrialResult runKickTrial(LabSession &session, const TrialSpec &spec, int run) {
     const bool zmp = spec.trial == "zmp-kick";
     const bool left = spec.leg == "left";
-    const PoseSample start = TrialSetup::placeRobot(session, TrialSetup::START_X, TrialSetup::START_Y, 0.0);
+    const PoseSample start = TrialSetup::placeRobotAtStart(session);
 
     const Pose2D spot = tesmera_lib::math::relativeToGlobal(
         start.pose2D(), Pose2D(0.0, BALL_AHEAD, left ? BALL_ASIDE : -BALL_ASIDE));

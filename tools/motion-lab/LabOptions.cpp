@@ -25,14 +25,10 @@ using utils::command_line_parser::CommandLineError;
 const std::vector<int> WALK_MODES = {0, 1, 3, 4, 5, 6};
 
 po::options_description makeOptions() {
-    po::options_description options("Allowed options", 80, 40);
+    // The agent's own options, with what they mean in the lab, then the lab's.
+    po::options_description options = AgentCommandLineParser::describeOptions(
+        {{"server-port", "the agent port"}, {"monitor-port", "trainer commands"}, {"agent-number", "default 1"}});
     options.add_options()
-        ("help", "produce help message")
-        ("server-ip", po::value<std::string>(), "set server ip")
-        ("server-port", po::value<int>(), "set server port (the agent port)")
-        ("monitor-port", po::value<int>(), "set monitor port (trainer commands)")
-        ("agent-number", po::value<int>(), "set Agent Number (default 1)")
-        ("team-name", po::value<std::string>(), "set team name")
         ("configuration", po::value<std::string>(), "configuration folder (default ../configuration/core/)")
         ("trial", po::value<std::string>(),
          "stand, walk, turn, square, getup-front, getup-back, kick, zmp-kick or all")
@@ -45,13 +41,6 @@ po::options_description makeOptions() {
         ("leg", po::value<std::string>(), "kicking leg: left or right")
         ("trace", po::value<std::string>(), "write every exact pose (and ball position) to this CSV file");
     return options;
-}
-
-void checkPort(const char *option, int port) {
-    if (port < 1 || port > 65535) {
-        throw CommandLineError(std::string("the value of --") + option + " must be a port from 1 to 65535, not " +
-                               std::to_string(port));
-    }
 }
 
 bool isOneOf(const std::string &value, const std::vector<std::string> &allowed) {
@@ -119,28 +108,19 @@ LabOptions parseLabOptions(int argc, const char *const *argv) {
     }
     if (values.count("server-port")) {
         options.serverPort = values["server-port"].as<int>();
-        checkPort("server-port", options.serverPort);
+        AgentCommandLineParser::requirePort("server-port", options.serverPort);
     }
     if (values.count("monitor-port")) {
         options.monitorPort = values["monitor-port"].as<int>();
-        checkPort("monitor-port", options.monitorPort);
+        AgentCommandLineParser::requirePort("monitor-port", options.monitorPort);
     }
     if (values.count("team-name")) {
         options.teamName = values["team-name"].as<std::string>();
-        std::string problem = AgentCommandLineParser::checkTeamName(options.teamName);
-        if (!problem.empty()) {
-            throw CommandLineError("the team name \"" + options.teamName + "\" " + problem);
-        }
+        AgentCommandLineParser::requireTeamName(options.teamName);
     }
     if (values.count("agent-number")) {
         options.agentNumber = values["agent-number"].as<int>();
-        if (options.agentNumber < TesmeraConstants::MIN_UNIFORM_NUMBER ||
-            options.agentNumber > TesmeraConstants::MAX_UNIFORM_NUMBER) {
-            throw CommandLineError("the agent number must be from " +
-                                   std::to_string(TesmeraConstants::MIN_UNIFORM_NUMBER) + " to " +
-                                   std::to_string(TesmeraConstants::MAX_UNIFORM_NUMBER) + ", not " +
-                                   std::to_string(options.agentNumber));
-        }
+        AgentCommandLineParser::requireAgentNumber(options.agentNumber);
     }
     if (values.count("configuration")) {
         options.configurationFolder = values["configuration"].as<std::string>();

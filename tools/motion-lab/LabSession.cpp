@@ -46,7 +46,7 @@ LabSession::LabSession(const LabOptions &options) : uniformNumber(options.agentN
         // Server clocks reach 10^5 s after a day of trials; keep the
         // hundredths.
         trace.precision(10);
-        trace << "trial,run,time,x,y,z,heading_deg,ball_x,ball_y,tilt_deg\n";
+        trace << "trial,run,time,x,y,z,heading_deg,ball_x,ball_y,tilt_deg,pitch_deg,left_foot_n,right_foot_n\n";
     }
 }
 
@@ -67,7 +67,10 @@ void LabSession::writeTrace() {
     } else {
         trace << ',';
     }
-    trace << ',' << tiltDegrees() << '\n';
+    const auto &agent = player->getPerception().getAgentPerception();
+    trace << ',' << tiltDegrees() << ',' << Posture::pitchDegrees(smoothedAcceleration) << ','
+          << agent.getLeftFootForceResistanceData().getForce().z << ','
+          << agent.getRightFootForceResistanceData().getForce().z << '\n';
 }
 
 LabSession::~LabSession() = default;

@@ -27,6 +27,13 @@ double Posture::tiltDegrees(const tesmera_lib::math::Vector3<double> &accelerati
     return tesmera_lib::math::MathUtils::radiansToDegrees(std::acos(std::clamp(acceleration.z / length, -1.0, 1.0)));
 }
 
+double Posture::pitchDegrees(const tesmera_lib::math::Vector3<double> &acceleration) {
+    if (magnitude(acceleration) < SMALLEST_READING) {
+        return 0.0;
+    }
+    return tesmera_lib::math::MathUtils::radiansToDegrees(std::atan2(-acceleration.y, acceleration.z));
+}
+
 bool Posture::isFallen(double headHeight, double tiltDegrees) {
     return headHeight < FALLEN_HEIGHT || tiltDegrees > FALLEN_TILT;
 }

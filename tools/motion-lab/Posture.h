@@ -26,6 +26,9 @@ public:
     // Angle between the measured acceleration and the torso's z axis, in
     // degrees; 0 for a reading too small to tell.
     static double tiltDegrees(const tesmera_lib::math::Vector3<double> &acceleration);
+    // The torso's lean about its sideways axis, in degrees: positive
+    // forward (90 lying on the front), negative backward.
+    static double pitchDegrees(const tesmera_lib::math::Vector3<double> &acceleration);
 
     static bool isFallen(double headHeight, double tiltDegrees);
     static bool isUpright(double headHeight, double tiltDegrees);

@@ -51,7 +51,7 @@ Pose2D approach(const PoseSample &pose, const Vector2<double> &target, double to
 } // namespace
 
 TrialResult runSquareTrial(LabSession &session, const TrialSpec &spec, int run) {
-    const PoseSample start = TrialSetup::placeRobot(session, TrialSetup::START_X, TrialSetup::START_Y, 0.0);
+    const PoseSample start = TrialSetup::placeRobotAtStart(session);
     // The square lies ahead and to the left of the robot as it stands.
     std::vector<Vector2<double>> path;
     for (const auto &corner : {Vector2<double>(0.0, 0.0), Vector2<double>(SIDE, 0.0), Vector2<double>(SIDE, SIDE),

@@ -35,6 +35,10 @@ PoseSample TrialSetup::placeRobot(LabSession &session, double x, double y, doubl
                        " attempts");
 }
 
+PoseSample TrialSetup::placeRobotAtStart(LabSession &session) {
+    return placeRobot(session, START_X, START_Y, 0.0);
+}
+
 void TrialSetup::placeBall(LabSession &session, double x, double y) {
     session.trainer(TrainerCommand::ballPosition(x, y, BALL_RADIUS));
     session.trainer(TrainerCommand::ballVelocity(0.0, 0.0, 0.0));

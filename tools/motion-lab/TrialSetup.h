@@ -30,6 +30,8 @@ public:
     // facing `headingDegrees` and settled. Returns its exact pose then.
     // Throws TrialAborted when it does not stand there after a few tries.
     static PoseSample placeRobot(LabSession &session, double x, double y, double headingDegrees);
+    // placeRobot at the usual start, facing the opponent goal.
+    static PoseSample placeRobotAtStart(LabSession &session);
 
     static void placeBall(LabSession &session, double x, double y);
 

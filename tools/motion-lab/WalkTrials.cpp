@@ -72,7 +72,7 @@ void addFall(TrialResult &result, const Recording &recording) {
 } // namespace
 
 TrialResult runStandTrial(LabSession &session, const TrialSpec &spec, int run) {
-    const PoseSample start = TrialSetup::placeRobot(session, TrialSetup::START_X, TrialSetup::START_Y, 0.0);
+    const PoseSample start = TrialSetup::placeRobotAtStart(session);
     session.script().none();
     const Recording recording = record(session, start, spec.seconds);
     const auto samples = recording.measured();
@@ -99,9 +99,8 @@ TrialResult runWalkTrial(LabSession &session, const TrialSpec &spec, int run) {
     const double startY =
         std::clamp(-velocity.translationY * spec.seconds / 2.0, -WALK_AREA_Y, WALK_AREA_Y);
     const bool turnInPlace = spec.trial == "turn";
-    const PoseSample start = turnInPlace
-                                 ? TrialSetup::placeRobot(session, TrialSetup::START_X, TrialSetup::START_Y, 0.0)
-                                 : TrialSetup::placeRobot(session, startX, startY, 0.0);
+    const PoseSample start =
+        turnInPlace ? TrialSetup::placeRobotAtStart(session) : TrialSetup::placeRobot(session, startX, startY, 0.0);
 
     session.script().walk(velocity, spec.mode);
     const int mode = spec.mode.value_or(control::WalkRequest::decideWalkMode(velocity));

@@ -153,6 +153,10 @@ std::vector<std::string> Script::readMessages(const std::string& path) {
     return messages;
 }
 
+std::vector<std::string> Script::recordedMessages() {
+    return readMessages(recordedStreamPath());
+}
+
 std::string Script::recordedStreamPath() {
     return std::string(TESMERA_SERVER_SAMPLES_DIR) + "/perception-stream.txt";
 }

@@ -80,6 +80,8 @@ struct Script {
 
     // All messages of a one-message-per-line file (empty lines skipped).
     static std::vector<std::string> readMessages(const std::string& path);
+    // All messages of the recorded stream.
+    static std::vector<std::string> recordedMessages();
     static std::string recordedStreamPath();
     static std::string recordedFirstMessagePath();
     // Content of the recorded first message, without a trailing line break.

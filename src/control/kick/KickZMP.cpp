@@ -195,32 +195,15 @@ double KickZMP::computeKickFrac(double t) const {
 
 void KickZMP::solveZMP(double zmp, double zmpStart, double zmpEnd, double comStart, double comEnd, double &a,
                        double &b) const {
-    const double shift = params.moveZmpDuration;
-    const double e = std::exp(duration / tc);
-    const double r1 = tc * ((zmpStart - zmp) / shift) * std::sinh(shift / tc);
-    const double r2 = tc * ((zmpEnd - zmp) / shift) * std::sinh(shift / tc);
-    // Homogeneous parts at the start and the end; the moving ZMP's own
-    // particular solution makes up the rest of the boundary values.
-    const double start = comStart - zmpStart + r1;
-    const double end = comEnd - zmpEnd + r2;
-    a = (end - start / e) / (e - 1.0 / e);
-    b = (start * e - end) / (e - 1.0 / e);
+    lateralPendulum().solve(zmp, zmpStart, zmpEnd, comStart, comEnd, a, b);
 }
 
 double KickZMP::getCoM(double t, double a, double b, double zmp, double zmpStart, double zmpEnd) const {
-    const double shift = params.moveZmpDuration;
-    const double time = t * duration;
-    double com = zmp + a * std::exp(time / tc) + b * std::exp(-time / tc);
-    if (time < shift) {
-        const double m1 = -(zmpStart - zmp) / shift;
-        com += m1 * (time - shift) - m1 * tc * std::sinh((time - shift) / tc);
-    }
-    if (time > duration - shift) {
-        const double m2 = (zmpEnd - zmp) / shift;
-        const double since = time - (duration - shift);
-        com += m2 * since - m2 * tc * std::sinh(since / tc);
-    }
-    return com;
+    return lateralPendulum().com(t, a, b, zmp, zmpStart, zmpEnd);
+}
+
+walking::ZmpPendulum KickZMP::lateralPendulum() const {
+    return walking::ZmpPendulum{tc, duration, params.moveZmpDuration};
 }
 
 KickZMP::Pose2D KickZMP::poseGlobal(const Pose2D &pose, const Pose2D &reference) {

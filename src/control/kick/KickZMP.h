@@ -4,6 +4,7 @@
 #include "control/kick/KickZMPParams.h"
 #include "control/walking/InverseKinematics.h"
 #include "control/walking/RobotPhysicalParameters.h"
+#include "control/walking/ZmpPendulum.h"
 #include "representations/NaoJoints.h"
 #include "tesmera_lib/math/Pose2D.h"
 #include "tesmera_lib/utils/patterns/Configurable.h"
@@ -106,6 +107,8 @@ private:
     void kick();
     void putFootOnTheGround();
     void moveZmpToDS();
+    // The pendulum of the whole kick: the weight shifts move the ZMP.
+    walking::ZmpPendulum lateralPendulum() const;
 
     double gravity = KickZMPParams::GRAVITY;
     int state = MOVE_ZMP_TO_SS;

@@ -189,35 +189,15 @@ void OmnidirectionalWalkZMP::computeNewStep() {
 
 void OmnidirectionalWalkZMP::solveZMP(double zmp, double zmpStart, double zmpEnd, double comStart, double comEnd,
                                       double &a, double &b) const {
-    const double period = params.period;
-    const double doubleSupport = params.doubleSupportRatio * period / 2.0;
-    // Tc sinh(a / Tc) / a, which tends to 1 as the double support vanishes.
-    const double sinhRatio = doubleSupport > 0.0 ? tc * std::sinh(doubleSupport / tc) / doubleSupport : 1.0;
-    const double r1 = comStart - zmpStart + (zmpStart - zmp) * sinhRatio;
-    const double r2 = comEnd - zmpEnd + (zmpEnd - zmp) * sinhRatio;
-    const double e = std::exp(period / tc);
-    const double denominator = e - 1.0 / e;
-    a = (r2 - r1 / e) / denominator;
-    b = (r1 * e - r2) / denominator;
+    stepPendulum().solve(zmp, zmpStart, zmpEnd, comStart, comEnd, a, b);
 }
 
 double OmnidirectionalWalkZMP::getCoM(double t, double a, double b, double zmp, double zmpStart, double zmpEnd) const {
-    const double period = params.period;
-    const double doubleSupport = params.doubleSupportRatio * period / 2.0;
-    const double tau = t * period;
-    double com = zmp + a * std::exp(tau / tc) + b * std::exp(-tau / tc);
-    if (doubleSupport > 0.0) {
-        if (tau < doubleSupport) {
-            const double slope = (zmp - zmpStart) / doubleSupport;
-            com += slope * (tau - doubleSupport) - slope * tc * std::sinh((tau - doubleSupport) / tc);
-        }
-        if (tau > period - doubleSupport) {
-            const double slope = (zmpEnd - zmp) / doubleSupport;
-            const double since = tau - (period - doubleSupport);
-            com += slope * since - slope * tc * std::sinh(since / tc);
-        }
-    }
-    return com;
+    return stepPendulum().com(t, a, b, zmp, zmpStart, zmpEnd);
+}
+
+ZmpPendulum OmnidirectionalWalkZMP::stepPendulum() const {
+    return ZmpPendulum{tc, params.period, params.doubleSupportRatio * params.period / 2.0};
 }
 
 void OmnidirectionalWalkZMP::computeTorsoToAttainCoM(double t, double x, double y, NaoJoints &joints) {

@@ -5,6 +5,7 @@
 #include "control/walking/OmnidirectionalWalkZMPParams.h"
 #include "control/walking/RaisedCosineRamp.h"
 #include "control/walking/RobotPhysicalParameters.h"
+#include "control/walking/ZmpPendulum.h"
 #include "representations/NaoJoints.h"
 #include "tesmera_lib/math/Pose2D.h"
 #include "tesmera_lib/utils/patterns/Configurable.h"
@@ -104,6 +105,9 @@ public:
     const Pose2D &getRightFoot() const { return rightFoot; }
 
 private:
+    // The pendulum of one step: each double support phase moves the ZMP.
+    ZmpPendulum stepPendulum() const;
+
     bool swingFlag = false;
     Pose2D torsoPose;
     int state = WALKING;

@@ -2,6 +2,7 @@
 // server, the trainer link against a stand-in monitor port.
 #include "LabSession.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <fstream>
@@ -119,10 +120,11 @@ TEST(LabSessionTest, TracesEachExactPoseUnderTheTrialRunsName) {
         lines.push_back(line);
     }
     ASSERT_EQ(lines.size(), 4u) << "a header and one line per vision cycle";
-    EXPECT_EQ(lines[0], "trial,run,time,x,y,z,heading_deg,ball_x,ball_y,tilt_deg");
+    EXPECT_EQ(lines[0], "trial,run,time,x,y,z,heading_deg,ball_x,ball_y,tilt_deg,pitch_deg,left_foot_n,right_foot_n");
     const std::string pose = "walk-forward,2,123456,-3,0.5,0.51,90,1,2,";
     ASSERT_EQ(lines[1].substr(0, pose.size()), pose);
     EXPECT_NEAR(std::stod(lines[1].substr(pose.size())), 0.84, 0.01) << "the torso's tilt from the accelerometer";
+    EXPECT_EQ(std::count(lines[1].begin(), lines[1].end(), ','), 12) << "pitch and both foot loads follow";
     EXPECT_EQ(lines[3].substr(0, 25), "walk-forward,2,123456.12,");
 }
 

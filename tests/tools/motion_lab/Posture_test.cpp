@@ -20,6 +20,13 @@ TEST(PostureTest, TiltIsTheAngleOfTheReadingFromTheTorsosAxis) {
     EXPECT_EQ(Posture::tiltDegrees(Vector3<double>(0.0, 0.0, 0.01)), 0.0) << "the reading of the first message";
 }
 
+TEST(PostureTest, PitchIsPositiveLeaningForward) {
+    EXPECT_NEAR(Posture::pitchDegrees(STANDING), -0.06, 0.01);
+    EXPECT_NEAR(Posture::pitchDegrees(ON_THE_FRONT), 93.8, 0.1);
+    EXPECT_NEAR(Posture::pitchDegrees(ON_THE_BACK), -98.7, 0.1);
+    EXPECT_EQ(Posture::pitchDegrees(Vector3<double>(0.0, 0.0, 0.01)), 0.0);
+}
+
 struct HeightCase {
     double head;
     double tilt;

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "Script.h"
+
+using test_server::Script;
 using utils::parser::Parser;
 using utils::parser::ParserTreeNode;
 using namespace std::string_literals;
@@ -210,21 +212,8 @@ TEST(ParserTest, MillionFoldNestingNeedsNoDeepRecursion) {
     ASSERT_EQ(root->getNumberOfChildren(), 1u);
 }
 
-std::vector<std::string> readRecordedMessages() {
-    std::string path = __FILE__;
-    path = path.substr(0, path.find_last_of('/')) + "/../../data/server-samples/perception-stream.txt";
-    std::ifstream file(path);
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(file, line);) {
-        if (!line.empty()) {
-            lines.push_back(line);
-        }
-    }
-    return lines;
-}
-
 TEST(ParserTest, ParsesRecordedServerMessage) {
-    const std::vector<std::string> messages = readRecordedMessages();
+    const std::vector<std::string> messages = Script::recordedMessages();
     ASSERT_EQ(messages.size(), 150u);
     // Cycle with hearing and vision, including seen players.
     const std::string &message = messages[32];
@@ -254,7 +243,7 @@ TEST(ParserTest, ParsesRecordedServerMessage) {
 
 TEST(ParserTest, RecordedMessagesRenderBackUnchanged) {
     Parser parser;
-    for (const std::string &message : readRecordedMessages()) {
+    for (const std::string &message : Script::recordedMessages()) {
         ASSERT_EQ(parser.parseMessage(message)->toString(), message);
     }
 }
