@@ -107,7 +107,7 @@ def run_candidate(arguments, values, numbers, lab_arguments, workspace):
     apply_values(document, values, numbers)
     with open(target, "w") as stream:
         json.dump(document, stream, indent=4)
-    command = [LAB, "--configuration", folder + "/"] + lab_arguments
+    command = [arguments.lab, "--configuration", folder + "/"] + lab_arguments
     try:
         finished = subprocess.run(command, cwd=BUILD, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
                                   text=True, timeout=arguments.timeout)
@@ -144,9 +144,10 @@ def main():
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--timeout", type=float, default=600.0, help="seconds per lab run")
     parser.add_argument("--write", action="store_true", help="write the best values into the repository")
+    parser.add_argument("--lab", default=LAB, help="the motion lab to run; a copy keeps a long search safe from rebuilds")
     arguments = parser.parse_args(argv)
-    if not os.path.exists(LAB):
-        print("no motion lab at %s: build the project first (scripts/build.sh)" % LAB, file=sys.stderr)
+    if not os.path.exists(arguments.lab):
+        print("no motion lab at %s: build the project first (scripts/build.sh)" % arguments.lab, file=sys.stderr)
         return 1
     if not os.path.exists(os.path.join(CONFIGURATION, arguments.file)):
         print("no file %s below %s" % (arguments.file, CONFIGURATION), file=sys.stderr)
