@@ -19,7 +19,8 @@ joined by commas take the same number, and a path written with a leading "-"
 takes it negated, so a left joint and its mirror move together:
 steps.2.leftHipRoll,-steps.2.rightHipRoll=0:-0.3:0.3. The objective is
 a Python expression over the fields of one result line (missing fields count
-as 0); a candidate's score is the median over the lines of its runs. Give the
+as 0); a candidate's score is the median (or, with --summary mean, the mean)
+over the lines of its runs. Give the
 lab's own arguments after "--". With --write, the best values are written
 into the repository's file at the end.
 """
@@ -79,13 +80,15 @@ def apply_values(document, values, numbers, digits=None):
             set_path(document, path, round(written, digits) if digits is not None else written)
 
 
-def score_lines(lines, objective):
+def score_lines(lines, objective, summary="median"):
     scores = []
     for line in lines:
         fields = {key: (float(value) if isinstance(value, (bool, int, float)) else 0.0)
                   for key, value in line.items()}
         scores.append(float(eval(objective, {"__builtins__": {}}, _Defaulting(fields))))
-    return statistics.median(scores) if scores else -math.inf
+    if not scores:
+        return -math.inf
+    return statistics.mean(scores) if summary == "mean" else statistics.median(scores)
 
 
 class _Defaulting(dict):
@@ -124,7 +127,7 @@ def run_candidate(arguments, values, numbers, lab_arguments, workspace):
     if finished.returncode != 0 and not lines:
         print("motion lab failed (status %d): %s" % (finished.returncode, " ".join(command)), file=sys.stderr)
         sys.exit(1)
-    return score_lines(lines, arguments.objective), lines
+    return score_lines(lines, arguments.objective, arguments.summary), lines
 
 
 def main():
@@ -142,6 +145,8 @@ def main():
     parser.add_argument("--step", type=float, default=0.15, help="first step, as a share of each range")
     parser.add_argument("--shrink", type=float, default=0.85, help="step factor after an iteration without gain")
     parser.add_argument("--seed", type=int, default=1)
+    parser.add_argument("--summary", choices=["median", "mean"], default="median",
+                        help="how the runs of a candidate make its score; the mean rewards how often it succeeds")
     parser.add_argument("--timeout", type=float, default=600.0, help="seconds per lab run")
     parser.add_argument("--write", action="store_true", help="write the best values into the repository")
     parser.add_argument("--lab", default=LAB, help="the motion lab to run; a copy keeps a long search safe from rebuilds")
