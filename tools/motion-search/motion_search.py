@@ -147,6 +147,8 @@ def main():
     parser.add_argument("--seed", type=int, default=1)
     parser.add_argument("--summary", choices=["median", "mean"], default="median",
                         help="how the runs of a candidate make its score; the mean rewards how often it succeeds")
+    parser.add_argument("--reevaluate", action="store_true",
+                        help="run the best candidate again every iteration and score it by the mean of its runs")
     parser.add_argument("--timeout", type=float, default=600.0, help="seconds per lab run")
     parser.add_argument("--write", action="store_true", help="write the best values into the repository")
     parser.add_argument("--lab", default=LAB, help="the motion lab to run; a copy keeps a long search safe from rebuilds")
@@ -163,20 +165,28 @@ def main():
     with tempfile.TemporaryDirectory(prefix="motion-search-") as workspace:
         best = [value.start for value in values]
         best_score, lines = run_candidate(arguments, values, best, lab_arguments, workspace)
+        # Every score the best candidate got; with --reevaluate it is run again
+        # each iteration, so one lucky score does not keep it on top.
+        best_scores = [best_score]
         print(json.dumps({"iteration": 0, "score": best_score, "values": dict(zip([v.name for v in values], best))}),
               flush=True)
         step = arguments.step
         for iteration in range(1, arguments.iterations + 1):
             improved = False
+            if arguments.reevaluate:
+                score, lines = run_candidate(arguments, values, best, lab_arguments, workspace)
+                best_scores.append(score)
+                best_score = statistics.mean(best_scores)
             for _ in range(arguments.candidates):
                 candidate = [value.clamp(number + random_numbers.gauss(0.0, step * (value.high - value.low)))
                              for value, number in zip(values, best)]
                 score, lines = run_candidate(arguments, values, candidate, lab_arguments, workspace)
                 if score > best_score:
                     best, best_score, improved = candidate, score, True
+                    best_scores = [score]
             if not improved:
                 step *= arguments.shrink
-            print(json.dumps({"iteration": iteration, "score": best_score, "step": step,
+            print(json.dumps({"iteration": iteration, "score": best_score, "runs": len(best_scores), "step": step,
                               "values": dict(zip([v.name for v in values], best))}), flush=True)
 
     if arguments.write:
