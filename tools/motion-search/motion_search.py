@@ -112,7 +112,8 @@ def run_candidate(arguments, values, numbers, lab_arguments, workspace):
         json.dump(document, stream, indent=4)
     command = [arguments.lab, "--configuration", folder + "/"] + lab_arguments
     try:
-        finished = subprocess.run(command, cwd=os.path.dirname(os.path.abspath(arguments.lab)), stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+        finished = subprocess.run(command, cwd=os.path.dirname(os.path.abspath(arguments.lab)),
+                                  stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
                                   text=True, timeout=arguments.timeout)
     except subprocess.TimeoutExpired:
         return -math.inf, []
