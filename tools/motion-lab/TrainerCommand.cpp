@@ -49,4 +49,8 @@ std::string TrainerCommand::kickOff(const std::string &side) {
     return "(kickOff " + side + ")";
 }
 
+std::string TrainerCommand::gameTime(double seconds) {
+    return "(time " + numbers({seconds}) + ")";
+}
+
 } // namespace motion_lab

@@ -24,6 +24,8 @@ public:
     static std::string ballVelocity(double vx, double vy, double vz);
     static std::string playMode(const std::string &mode);
     static std::string kickOff(const std::string &side);
+    // Sets the game clock, in seconds.
+    static std::string gameTime(double seconds);
 };
 
 } // namespace motion_lab

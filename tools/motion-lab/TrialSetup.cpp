@@ -18,6 +18,10 @@ const double READY_SECONDS = 5.0;
 
 PoseSample TrialSetup::placeRobot(LabSession &session, double x, double y, double headingDegrees) {
     for (int attempt = 1; attempt <= PLACEMENT_ATTEMPTS; ++attempt) {
+        // Trials never end the game: in sync mode the server runs its clock
+        // fast whenever no agent is connected, and once the game is over it
+        // no longer moves the robot.
+        session.trainer(TrainerCommand::gameTime(0.0));
         session.trainer(TrainerCommand::playMode("PlayOn"));
         placeBall(session, PARKED_BALL_X, PARKED_BALL_Y);
         // Any posture the last trial left, lying included, becomes the

@@ -20,6 +20,7 @@ TEST(TrainerCommandTest, BallAndPlayModeCommands) {
     EXPECT_EQ(TrainerCommand::ballVelocity(0.0, -0.0, 0.0), "(ball (vel 0.0000 0.0000 0.0000))");
     EXPECT_EQ(TrainerCommand::playMode("PlayOn"), "(playMode PlayOn)");
     EXPECT_EQ(TrainerCommand::kickOff("Left"), "(kickOff Left)");
+    EXPECT_EQ(TrainerCommand::gameTime(0.0), "(time 0.0000)");
 }
 
 TEST(TrainerCommandTest, SideNamesAsTheServerSpellsThem) {
