@@ -20,9 +20,8 @@ takes it negated, so a left joint and its mirror move together:
 steps.2.leftHipRoll,-steps.2.rightHipRoll=0:-0.3:0.3. The objective is
 a Python expression over the fields of one result line (missing fields count
 as 0); a candidate's score is the median (or, with --summary mean, the mean)
-over the lines of its runs. Give the
-lab's own arguments after "--". With --write, the best values are written
-into the repository's file at the end.
+over the lines of its runs. Give the lab's own arguments after "--". With
+--write, the best values are written into the repository's file at the end.
 """
 
 import argparse
