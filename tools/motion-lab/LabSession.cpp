@@ -68,7 +68,7 @@ void LabSession::writeTrace() {
         trace << ',';
     }
     const auto &agent = player->getPerception().getAgentPerception();
-    trace << ',' << tiltDegrees() << ',' << Posture::pitchDegrees(smoothedAcceleration) << ','
+    trace << ',' << tiltDegrees() << ',' << pitchDegrees() << ','
           << agent.getLeftFootForceResistanceData().getForce().z << ','
           << agent.getRightFootForceResistanceData().getForce().z << '\n';
 }
@@ -142,6 +142,10 @@ double LabSession::time() const {
 
 double LabSession::tiltDegrees() const {
     return Posture::tiltDegrees(smoothedAcceleration);
+}
+
+double LabSession::pitchDegrees() const {
+    return Posture::pitchDegrees(smoothedAcceleration);
 }
 
 const Vector3<double> &LabSession::angularVelocity() {

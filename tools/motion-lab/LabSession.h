@@ -68,6 +68,7 @@ public:
     // with every footstep.
     const tesmera_lib::math::Vector3<double> &acceleration() const { return smoothedAcceleration; }
     double tiltDegrees() const;
+    double pitchDegrees() const;
     // The gyroscope's reading of this cycle (rad/s).
     const tesmera_lib::math::Vector3<double> &angularVelocity();
     bool fallen() const;

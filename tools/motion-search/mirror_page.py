@@ -17,21 +17,24 @@ import argparse
 import json
 import sys
 
-# Joint names after "left"/"right" whose angle changes sign in the mirror.
+# Joint names after "left"/"right": these change sign in the mirror, the
+# pitches keep their angle.
 NEGATED = {"ShoulderYaw", "ArmRoll", "ArmYaw", "HipYawpitch", "HipRoll", "FootRoll"}
+PITCHES = {"ShoulderPitch", "HipPitch", "KneePitch", "FootPitch"}
+OTHER_SIDE = {"left": "right", "right": "left"}
+
+
+def mirrored_entry(key, value):
+    """The key and value that `key: value` becomes in the mirror image."""
+    for side, other in OTHER_SIDE.items():
+        joint = key[len(side):]
+        if key.startswith(side) and joint in NEGATED | PITCHES:
+            return other + joint, -value if joint in NEGATED else value
+    return key, -value if key == "neckYaw" else value
 
 
 def mirror_step(step):
-    mirrored = {}
-    for key, value in step.items():
-        for side, other in (("left", "right"), ("right", "left")):
-            if key.startswith(side) and key[len(side):] in NEGATED | {"ShoulderPitch", "HipPitch", "KneePitch",
-                                                                       "FootPitch"}:
-                joint = key[len(side):]
-                mirrored[other + joint] = -value if joint in NEGATED else value
-                break
-        else:
-            mirrored[key] = -value if key == "neckYaw" else value
+    mirrored = dict(mirrored_entry(key, value) for key, value in step.items())
     # Keep the page's own key order, which readers of the files are used to.
     return {key: mirrored[key] for key in step}
 
