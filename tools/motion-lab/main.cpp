@@ -6,6 +6,7 @@
 
 #include "LabOptions.h"
 #include "LabSession.h"
+#include "ServerClock.h"
 #include "Summary.h"
 #include "TrialPlan.h"
 #include "Trials.h"
@@ -47,12 +48,20 @@ int main(int argc, char **argv) {
         motion_lab::LabSession session(options);
         session.requireGroundTruth();
         const auto plan = motion_lab::planTrials(options);
+        bool clockWarned = false;
         for (int run = 1; run <= options.repeat; ++run) {
             for (const auto &spec : plan) {
                 std::cerr << "motion lab: " << spec.label << " run " << run << " of " << options.repeat << std::endl;
                 session.setTraceContext(spec.label, run);
+                const double clock = session.time();
+                if (!clockWarned && !motion_lab::ServerClock::keepsPace(clock)) {
+                    std::cerr << "motion lab: " << motion_lab::ServerClock::warning(clock) << std::endl;
+                    clockWarned = true;
+                }
                 try {
-                    const auto result = motion_lab::runTrial(session, spec, run);
+                    auto result = motion_lab::runTrial(session, spec, run);
+                    // Which clock a figure was measured at tells whether it holds.
+                    result.add("server_clock", clock, motion_lab::TrialResult::Better::INPUT);
                     results << result.toJsonLine() << std::endl;
                     summary.add(result);
                 } catch (const motion_lab::TrialAborted &aborted) {

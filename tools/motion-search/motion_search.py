@@ -22,6 +22,12 @@ a Python expression over the fields of one result line (missing fields count
 as 0); a candidate's score is the median (or, with --summary mean, the mean)
 over the lines of its runs. Give the lab's own arguments after "--". With
 --write, the best values are written into the repository's file at the end.
+
+The server keeps its clock in single precision, and in sync mode the clock
+races while no agent is connected: after an hour or so of searching, its steps
+no longer add up to 0.02 s and the robot's motions run at the wrong pace. With
+--server-command, the search starts the server itself and starts it afresh
+whenever the clock passes --clock-limit (stopping it with SIGINT).
 """
 
 import argparse
@@ -30,15 +36,21 @@ import math
 import os
 import random
 import shutil
+import signal
+import socket
 import statistics
 import subprocess
 import sys
 import tempfile
+import time
 
 ROOT = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
 CONFIGURATION = os.path.join(ROOT, "configuration", "core")
 BUILD = os.path.join(ROOT, "build")
 LAB = os.path.join(BUILD, "tesmera-motion-lab")
+# Below this clock reading (s) the server's single-precision steps still add
+# up to 0.02 s within 0.1 %; past 8192 s they are 2 % off.
+CLOCK_LIMIT = 4000.0
 
 
 class Value:
@@ -98,6 +110,57 @@ class _Defaulting(dict):
         return self.FUNCTIONS.get(key, 0.0)
 
 
+def option_value(lab_arguments, name, default):
+    for index, argument in enumerate(lab_arguments):
+        if argument == name and index + 1 < len(lab_arguments):
+            return lab_arguments[index + 1]
+        if argument.startswith(name + "="):
+            return argument[len(name) + 1:]
+    return default
+
+
+class Server:
+    """A server the search starts itself, and starts afresh once its clock has run too far."""
+
+    def __init__(self, command, address, clock_limit):
+        self.command, self.address, self.clock_limit = command, address, clock_limit
+        self.process = None
+
+    def start(self):
+        self.process = subprocess.Popen(self.command, shell=True, start_new_session=True,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        deadline = time.monotonic() + 60.0
+        while time.monotonic() < deadline:
+            if self.process.poll() is not None:
+                sys.exit("the server command ended (status %d): %s" % (self.process.returncode, self.command))
+            try:
+                socket.create_connection(self.address, timeout=1.0).close()
+                return
+            except OSError:
+                time.sleep(0.05)
+        self.stop()
+        sys.exit("the server command opened no port %s:%d within a minute" % self.address)
+
+    def stop(self):
+        if self.process is None or self.process.poll() is not None:
+            return
+        os.killpg(self.process.pid, signal.SIGINT)
+        try:
+            self.process.wait(timeout=20.0)
+        except subprocess.TimeoutExpired:
+            os.killpg(self.process.pid, signal.SIGKILL)
+            self.process.wait()
+
+    def refresh(self, lines):
+        if last_clock(lines) > self.clock_limit:
+            self.stop()
+            self.start()
+
+
+def last_clock(lines):
+    return max((line.get("server_clock") or 0.0 for line in lines), default=0.0)
+
+
 def run_candidate(arguments, values, numbers, lab_arguments, workspace):
     folder = os.path.join(workspace, "core")
     if os.path.exists(folder):
@@ -127,6 +190,12 @@ def run_candidate(arguments, values, numbers, lab_arguments, workspace):
     if finished.returncode != 0 and not lines:
         print("motion lab failed (status %d): %s" % (finished.returncode, " ".join(command)), file=sys.stderr)
         sys.exit(1)
+    if arguments.server:
+        arguments.server.refresh(lines)
+    elif last_clock(lines) > 2 * CLOCK_LIMIT and not arguments.clock_warned:
+        print("the server's clock passed %.0f s: its steps no longer add up to 0.02 s; restart it, or give "
+              "--server-command" % last_clock(lines), file=sys.stderr)
+        arguments.clock_warned = True
     return score_lines(lines, arguments.objective, arguments.summary), lines
 
 
@@ -152,6 +221,11 @@ def main():
     parser.add_argument("--timeout", type=float, default=600.0, help="seconds per lab run")
     parser.add_argument("--write", action="store_true", help="write the best values into the repository")
     parser.add_argument("--lab", default=LAB, help="the motion lab to run; a copy keeps a long search safe from rebuilds")
+    parser.add_argument("--server-command",
+                        help="shell command that runs the server (in the foreground); the search starts it and "
+                             "starts it afresh when its clock passes --clock-limit")
+    parser.add_argument("--clock-limit", type=float, default=CLOCK_LIMIT,
+                        help="server clock (s) past which --server-command is run afresh")
     arguments = parser.parse_args(argv)
     if not os.path.exists(arguments.lab):
         print("no motion lab at %s: build the project first (scripts/build.sh)" % arguments.lab, file=sys.stderr)
@@ -160,6 +234,21 @@ def main():
         print("no file %s below %s" % (arguments.file, CONFIGURATION), file=sys.stderr)
         return 2
 
+    arguments.clock_warned = False
+    arguments.server = None
+    if arguments.server_command:
+        address = (option_value(lab_arguments, "--server-ip", "127.0.0.1"),
+                   int(option_value(lab_arguments, "--server-port", "3100")))
+        arguments.server = Server(arguments.server_command, address, arguments.clock_limit)
+        arguments.server.start()
+    try:
+        return search(arguments, lab_arguments)
+    finally:
+        if arguments.server:
+            arguments.server.stop()
+
+
+def search(arguments, lab_arguments):
     random_numbers = random.Random(arguments.seed)
     values = arguments.value
     with tempfile.TemporaryDirectory(prefix="motion-search-") as workspace:
