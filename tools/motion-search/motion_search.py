@@ -161,6 +161,25 @@ def last_clock(lines):
     return max((line.get("server_clock") or 0.0 for line in lines), default=0.0)
 
 
+def run_lab(arguments, command):
+    """The finished lab (None when it timed out) and its result lines."""
+    try:
+        finished = subprocess.run(command, cwd=os.path.dirname(os.path.abspath(arguments.lab)),
+                                  stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                  text=True, timeout=arguments.timeout)
+    except subprocess.TimeoutExpired:
+        return None, []
+    lines = []
+    for text in finished.stdout.splitlines():
+        text = text.strip()
+        if text.startswith("{"):
+            try:
+                lines.append(json.loads(text))
+            except json.JSONDecodeError:
+                pass
+    return finished, lines
+
+
 def run_candidate(arguments, values, numbers, lab_arguments, workspace):
     folder = os.path.join(workspace, "core")
     if os.path.exists(folder):
@@ -173,22 +192,21 @@ def run_candidate(arguments, values, numbers, lab_arguments, workspace):
     with open(target, "w") as stream:
         json.dump(document, stream, indent=4)
     command = [arguments.lab, "--configuration", folder + "/"] + lab_arguments
-    try:
-        finished = subprocess.run(command, cwd=os.path.dirname(os.path.abspath(arguments.lab)),
-                                  stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
-                                  text=True, timeout=arguments.timeout)
-    except subprocess.TimeoutExpired:
+    finished, lines = run_lab(arguments, command)
+    if finished is None:
         return -math.inf, []
-    lines = []
-    for text in finished.stdout.splitlines():
-        text = text.strip()
-        if text.startswith("{"):
-            try:
-                lines.append(json.loads(text))
-            except json.JSONDecodeError:
-                pass
+    if finished.returncode != 0 and not lines and arguments.server:
+        # A server of its own that stopped answering gets one more chance.
+        print("motion lab failed (status %d); starting the server afresh" % finished.returncode, file=sys.stderr)
+        arguments.server.stop()
+        arguments.server.start()
+        finished, lines = run_lab(arguments, command)
+        if finished is None:
+            return -math.inf, []
     if finished.returncode != 0 and not lines:
-        print("motion lab failed (status %d): %s" % (finished.returncode, " ".join(command)), file=sys.stderr)
+        print("motion lab failed (status %d): %s\n%s" % (finished.returncode, " ".join(command),
+                                                       "\n".join(finished.stderr.splitlines()[-5:])),
+              file=sys.stderr)
         sys.exit(1)
     if arguments.server:
         arguments.server.refresh(lines)
