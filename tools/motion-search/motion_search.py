@@ -258,6 +258,8 @@ def main():
         address = (option_value(lab_arguments, "--server-ip", "127.0.0.1"),
                    int(option_value(lab_arguments, "--server-port", "3100")))
         arguments.server = Server(arguments.server_command, address, arguments.clock_limit)
+        # Stopped from outside, the search still stops the server it started.
+        signal.signal(signal.SIGTERM, lambda number, frame: sys.exit(128 + number))
         arguments.server.start()
     try:
         return search(arguments, lab_arguments)
