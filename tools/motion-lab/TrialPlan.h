@@ -31,7 +31,7 @@ struct TrialDefaults {
     static constexpr double SQUARE_SECONDS = 120.0;
     static constexpr double GETUP_SECONDS = 10.0;
     static constexpr double KICK_SECONDS = 10.0;
-    static constexpr double FORWARD_SPEED = 0.7;
+    static constexpr double FORWARD_SPEED = 0.9; // the navigation's top speed in sprint
     static constexpr int FORWARD_MODE = 5;
     static constexpr double BACKWARD_SPEED = -0.5;
     static constexpr double SIDEWAYS_SPEED = 0.25;

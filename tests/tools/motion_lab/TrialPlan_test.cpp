@@ -19,7 +19,7 @@ LabOptions trial(const std::string &name) {
 TEST(TrialPlanTest, WalkWithoutVelocitySprintsForward) {
     const auto plan = planTrials(trial("walk"));
     ASSERT_EQ(plan.size(), 1u);
-    EXPECT_DOUBLE_EQ(plan[0].velocity.translationX, 0.7);
+    EXPECT_DOUBLE_EQ(plan[0].velocity.translationX, 0.9);
     EXPECT_DOUBLE_EQ(plan[0].velocity.translationY, 0.0);
     EXPECT_EQ(plan[0].mode, 5);
     EXPECT_DOUBLE_EQ(plan[0].seconds, 20.0);
@@ -64,7 +64,7 @@ TEST(TrialPlanTest, AllRunsEveryTrialOnceWithTheSuiteVelocities) {
     EXPECT_EQ(labels, (std::vector<std::string>{"stand", "walk-forward", "walk-backward", "walk-sideways", "turn",
                                                 "square", "getup-front", "getup-back", "kick-left", "kick-right",
                                                 "zmp-kick-right"}));
-    EXPECT_DOUBLE_EQ(plan[1].velocity.translationX, 0.7);
+    EXPECT_DOUBLE_EQ(plan[1].velocity.translationX, 0.9);
     EXPECT_EQ(plan[1].mode, 5);
     EXPECT_DOUBLE_EQ(plan[2].velocity.translationX, -0.5);
     EXPECT_DOUBLE_EQ(plan[3].velocity.translationY, 0.25);
