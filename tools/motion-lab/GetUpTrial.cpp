@@ -48,6 +48,9 @@ TrialResult runGetUpTrial(LabSession &session, const TrialSpec &spec, int run) {
     result.add("fall_page", fallPage).add("stand_page", standPage);
     result.add("laid_down", lying, Better::HIGHER);
     result.add("lying_on", lying ? Posture::lyingSide(session.acceleration()) : "upright");
+    // How far round towards the back (-90) or the front (+90) it lies: a
+    // page that should roll the robot over says how far it got.
+    result.add("lying_pitch_deg", session.pitchDegrees(), Better::INPUT);
     if (!lying) {
         // The fall page did not lay it down: there is nothing to get up from.
         result.addMissing("stood_up", Better::HIGHER)
