@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "representations/TesmeraConstants.h"
+
 namespace motion_lab {
 
 // The server adds up its simulation clock in single precision. Once the
@@ -13,7 +15,8 @@ namespace motion_lab {
 // quickly: with no agent connected, it steps as fast as it can.
 class ServerClock {
 public:
-    static constexpr double STEP = 0.02; // seconds
+    // One simulation step, s.
+    static constexpr double STEP = representations::TesmeraConstants::SAMPLE_TIME;
     // Past this share of a step, figures stop being those of a match.
     static constexpr double PACE_TOLERANCE = 0.01;
 

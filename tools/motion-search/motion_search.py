@@ -210,7 +210,7 @@ def run_candidate(arguments, values, numbers, lab_arguments, workspace):
         sys.exit(1)
     if arguments.server:
         arguments.server.refresh(lines)
-    elif last_clock(lines) > 2 * CLOCK_LIMIT and not arguments.clock_warned:
+    elif last_clock(lines) > 2 * arguments.clock_limit and not arguments.clock_warned:
         print("the server's clock passed %.0f s: its steps no longer add up to 0.02 s; restart it, or give "
               "--server-command" % last_clock(lines), file=sys.stderr)
         arguments.clock_warned = True
