@@ -33,7 +33,6 @@ void KickMovementState::control(perception::Perception &perception, modeling::Mo
 
     const perception::AgentPerception &agentPerception = perception.getAgentPerception();
     if (machine.isSmoothing()) {
-        std::cout << "smoothing" << std::endl;
         NaoJoints reference;
         kick.update(0.0, reference);
         machine.smooth(agentPerception.getNaoJoints() * NaoJoints::getNaoDirectionsFixing(), reference);
