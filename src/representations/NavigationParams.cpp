@@ -7,8 +7,6 @@
 
 namespace representations {
 
-using control::walking::OmnidirectionalWalkZMParamsType;
-
 NavigationParams NavigationParams::normalParams;
 NavigationParams NavigationParams::preciseParams;
 NavigationParams NavigationParams::conductParams;
@@ -24,29 +22,29 @@ NavigationParams NavigationParams::sprintConductParams;
 
 NavigationParams &NavigationParams::getNavigationParams(OmnidirectionalWalkZMParamsType type) {
     switch (type) {
-    case control::walking::NORMAL:
+    case NORMAL:
         return normalParams;
-    case control::walking::PRECISE:
+    case PRECISE:
         return preciseParams;
-    case control::walking::CONDUCT:
+    case CONDUCT:
         return conductParams;
-    case control::walking::TURN:
+    case TURN:
         return turnParams;
-    case control::walking::SPRINT:
+    case SPRINT:
         return sprintParams;
-    case control::walking::CIRCLE:
+    case CIRCLE:
         return circleParams;
-    case control::walking::CONDUCT_TURN:
+    case CONDUCT_TURN:
         return conductTurnParams;
-    case control::walking::TURN_CONDUCT:
+    case TURN_CONDUCT:
         return turnConductParams;
-    case control::walking::SPRINT_TURN:
+    case SPRINT_TURN:
         return sprintTurnParams;
-    case control::walking::TURN_SPRINT:
+    case TURN_SPRINT:
         return turnSprintParams;
-    case control::walking::CONDUCT_SPRINT:
+    case CONDUCT_SPRINT:
         return conductSprintParams;
-    case control::walking::SPRINT_CONDUCT:
+    case SPRINT_CONDUCT:
         return sprintConductParams;
     }
     throw std::out_of_range("no navigation parameters for walk parameter type " + std::to_string(type));

@@ -4,7 +4,7 @@
 #include <boost/property_tree/ptree.hpp>
 #include <string>
 
-#include "control/walking/OmnidirectionalWalkZMParamsType.h"
+#include "representations/OmnidirectionalWalkZMParamsType.h"
 #include "tesmera_lib/utils/patterns/Configurable.h"
 #include "tesmera_lib/utils/patterns/Parameter.h"
 
@@ -38,7 +38,7 @@ public:
     static NavigationParams sprintConductParams;
 
     // Throws std::out_of_range for a value that names no set.
-    static NavigationParams &getNavigationParams(control::walking::OmnidirectionalWalkZMParamsType type);
+    static NavigationParams &getNavigationParams(OmnidirectionalWalkZMParamsType type);
     // The set a branch key of the configuration names; nullptr for any other key.
     static NavigationParams *forKey(const std::string &key);
     static void setNavigationParameter(Parameter &leaf, NavigationParams &params);

@@ -26,8 +26,8 @@ std::shared_ptr<Leaf> leafFrom(const std::string &json) {
 class NavigationParamsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        for (int type = control::walking::NORMAL; type <= control::walking::SPRINT_CONDUCT; ++type) {
-            NavigationParams::getNavigationParams(static_cast<control::walking::OmnidirectionalWalkZMParamsType>(type)) =
+        for (int type = representations::NORMAL; type <= representations::SPRINT_CONDUCT; ++type) {
+            NavigationParams::getNavigationParams(static_cast<representations::OmnidirectionalWalkZMParamsType>(type)) =
                 NavigationParams();
         }
     }
@@ -49,7 +49,7 @@ TEST_F(NavigationParamsTest, LoaderFillsTheSetOfEachModeKey) {
     EXPECT_DOUBLE_EQ(NavigationParams::sprintParams.max_forward_speed, 0.9);
     EXPECT_DOUBLE_EQ(NavigationParams::sprintParams.max_angular_speed, 1.5);
     EXPECT_DOUBLE_EQ(NavigationParams::sprintParams.velocity_gain, 0.0) << "a missing key stays 0";
-    const NavigationParams &precise = NavigationParams::getNavigationParams(control::walking::PRECISE);
+    const NavigationParams &precise = NavigationParams::getNavigationParams(representations::PRECISE);
     EXPECT_DOUBLE_EQ(precise.max_forward_speed + precise.max_side_speed + precise.velocity_gain, 0.0);
 }
 
@@ -70,7 +70,7 @@ TEST_F(NavigationParamsTest, RefusesAValueThatIsNotANumberNamingFileAndKey) {
 }
 
 TEST_F(NavigationParamsTest, KnowsNoSetOutsideTheWalkParameterTypes) {
-    EXPECT_THROW(NavigationParams::getNavigationParams(static_cast<control::walking::OmnidirectionalWalkZMParamsType>(12)),
+    EXPECT_THROW(NavigationParams::getNavigationParams(static_cast<representations::OmnidirectionalWalkZMParamsType>(12)),
                  std::out_of_range);
     EXPECT_EQ(NavigationParams::forKey("current"), &NavigationParams::normalParams);
     EXPECT_EQ(NavigationParams::forKey("Normal"), nullptr);
