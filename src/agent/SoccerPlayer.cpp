@@ -101,7 +101,7 @@ bool SoccerPlayer::runCycle() {
     perception.perceive(*communication);
     modeling->model(perception, *control);
     decisionMaking->decide(*modeling);
-    control->control(perception, *modeling, *decisionMaking);
+    control->control(perception, *decisionMaking);
     action.act(*decisionMaking, *control);
     communication->sendMessage(action.getServerMessage());
     return true;

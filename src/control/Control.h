@@ -7,9 +7,6 @@
 namespace perception {
 class Perception;
 }
-namespace modeling {
-class Modeling;
-}
 namespace decision_making {
 class DecisionMaking;
 }
@@ -22,8 +19,7 @@ class Control {
 public:
     virtual ~Control() = default;
 
-    virtual void control(perception::Perception & /*perception*/, modeling::Modeling & /*modeling*/,
-                         decision_making::DecisionMaking & /*decisionMaking*/) {}
+    virtual void control(perception::Perception & /*perception*/, decision_making::DecisionMaking & /*decisionMaking*/) {}
     virtual tesmera_lib::math::Pose2D getWalkOdometry() = 0;
     virtual representations::NaoJoints &getJointsCommands() = 0;
 };

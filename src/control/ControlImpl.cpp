@@ -10,13 +10,20 @@ namespace control {
 using representations::NaoJoints;
 
 ControlImpl::ControlImpl(representations::RobotType::ROBOT_TYPE robotType)
-    : stateMachine(robotType), jointsController(robotType, JOINTS_CONTROLLER_GAIN) {}
+    : jointsController(robotType, JOINTS_CONTROLLER_GAIN) {}
 
-void ControlImpl::control(perception::Perception &perception, modeling::Modeling &modeling,
-                          decision_making::DecisionMaking &decisionMaking) {
-    handleMovementRequest(decisionMaking.getMovementRequest(), perception, modeling);
+void ControlImpl::control(perception::Perception &perception, decision_making::DecisionMaking &decisionMaking) {
+    const perception::AgentPerception &agentPerception = perception.getAgentPerception();
+    handleMovementRequest(decisionMaking.getMovementRequest(), motionInput(agentPerception));
     handleLookRequest(decisionMaking.getLookRequest());
-    jointsController.update(joints, perception.getAgentPerception().getNaoJoints());
+    jointsController.update(joints, agentPerception.getNaoJoints());
+}
+
+MotionInput ControlImpl::motionInput(const perception::AgentPerception &agentPerception) {
+    MotionInput input;
+    input.time = agentPerception.getGlobalTime();
+    input.measured = agentPerception.getNaoJoints() * NaoJoints::getNaoDirectionsFixing();
+    return input;
 }
 
 tesmera_lib::math::Pose2D ControlImpl::getWalkOdometry() {
@@ -38,12 +45,11 @@ void ControlImpl::setParameter(Parameter &parameter) {
     }
 }
 
-void ControlImpl::handleMovementRequest(const std::shared_ptr<MovementRequest> &request,
-                                        perception::Perception &perception, modeling::Modeling &modeling) {
+void ControlImpl::handleMovementRequest(const std::shared_ptr<MovementRequest> &request, const MotionInput &input) {
     stateMachine.setMovementRequest(request);
     stateMachine.processSetMovement(request);
     // Runs without a request too, so a motion in progress goes on.
-    stateMachine.control(perception, modeling);
+    stateMachine.control(input);
     joints = stateMachine.getJoints() * NaoJoints::getNaoDirectionsFixing();
 }
 

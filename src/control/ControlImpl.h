@@ -10,6 +10,7 @@
 #include "control/ControlStateMachine.h"
 #include "control/JointsController.h"
 #include "control/LookRequest.h"
+#include "control/MotionInput.h"
 #include "control/MovementRequest.h"
 #include "control/keyframe/KeyframePlayer.h"
 #include "representations/NaoJoints.h"
@@ -17,11 +18,18 @@
 #include "tesmera_lib/utils/patterns/Configurable.h"
 #include "tesmera_lib/utils/patterns/Parameter.h"
 
+namespace perception {
+class AgentPerception;
+}
+
 namespace control {
 
 // Motion control: the cycle's movement request goes to the motion state
 // machine, the look request sets the neck, and the joint controller turns
-// the desired angles into joint velocity commands.
+// the desired angles into joint velocity commands. The motion engines work in
+// joint directions of their own; the facade turns the measured angles into
+// them and the desired angles back into the simulator's, the one place where
+// that happens.
 class ControlImpl : public Control, public tesmera_lib::utils::patterns::Configurable<ControlImpl> {
 public:
     using Parameter = tesmera_lib::utils::patterns::Parameter<boost::property_tree::ptree, std::string>;
@@ -32,18 +40,18 @@ public:
 
     explicit ControlImpl(representations::RobotType::ROBOT_TYPE robotType);
 
-    void control(perception::Perception &perception, modeling::Modeling &modeling,
-                 decision_making::DecisionMaking &decisionMaking) override;
+    void control(perception::Perception &perception, decision_making::DecisionMaking &decisionMaking) override;
     tesmera_lib::math::Pose2D getWalkOdometry() override;
     representations::NaoJoints &getJointsCommands() override;
 
     // Reads the "control" branch of the configuration tree.
     void setParameter(Parameter &parameter);
 
+    // What the motion state machine reads of the cycle's perception.
+    static MotionInput motionInput(const perception::AgentPerception &agentPerception);
     // The motion step alone: store and deliver the request, run the machine
     // and take its posture into the simulator's joint directions.
-    void handleMovementRequest(const std::shared_ptr<MovementRequest> &request, perception::Perception &perception,
-                               modeling::Modeling &modeling);
+    void handleMovementRequest(const std::shared_ptr<MovementRequest> &request, const MotionInput &input);
     // A present request overrides the neck: yaw := pan, pitch := tilt.
     void handleLookRequest(const std::shared_ptr<LookRequest> &request);
 

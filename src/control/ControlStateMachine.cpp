@@ -8,7 +8,6 @@
 #include "control/KeyframeMovementState.h"
 #include "control/KickMovementState.h"
 #include "control/WalkMovementState.h"
-#include "perception/Perception.h"
 #include "representations/TesmeraConstants.h"
 
 namespace control {
@@ -18,12 +17,15 @@ using walking::OmnidirectionalWalkZMPParams;
 using walking::RobotPhysicalParameters;
 
 // Every robot type walks and kicks with the dimensions of the standard body.
-ControlStateMachine::ControlStateMachine(representations::RobotType::ROBOT_TYPE robotType)
-    : robotType(robotType), keyframePlayer(representations::TesmeraConstants::KEYFRAME_FOLDER),
+// The engines start with all-zero parameter sets; the configuration gives
+// them theirs.
+ControlStateMachine::ControlStateMachine()
+    : keyframePlayer(representations::TesmeraConstants::KEYFRAME_FOLDER),
       kickInverseKinematics(RobotPhysicalParameters::getNaoPhysicalParameters()),
-      kick(kickParams, false, RobotPhysicalParameters::getNaoPhysicalParameters(), kickInverseKinematics),
+      kick(kick::KickZMPParams(), false, RobotPhysicalParameters::getNaoPhysicalParameters(), kickInverseKinematics),
       walkInverseKinematics(RobotPhysicalParameters::getNaoPhysicalParameters()),
-      walk(walkParams, RobotPhysicalParameters::getNaoPhysicalParameters(), walkInverseKinematics) {
+      walk(OmnidirectionalWalkZMPParams(), RobotPhysicalParameters::getNaoPhysicalParameters(),
+           walkInverseKinematics) {
     state = createState(MotionStateType::IDLE);
 }
 
@@ -68,21 +70,15 @@ void ControlStateMachine::processSetMovement(const std::shared_ptr<MovementReque
     transit(state->onSetMovement(request));
 }
 
-void ControlStateMachine::control(perception::Perception &perception, modeling::Modeling &modeling) {
-    this->perception = &perception;
-    this->modeling = &modeling;
-
+void ControlStateMachine::control(const MotionInput &input) {
     currentMovementEnded = false;
     walkOdometry = tesmera_lib::math::Pose2D();
-    state->onControlMovement();
+    state->control(input);
     if (currentMovementEnded) {
         currentMovementEnded = false;
         transit(state->onCurrentMovementEnded());
     }
-
-    const perception::AgentPerception &agentPerception = perception.getAgentPerception();
-    lastTime = agentPerception.getGlobalTime();
-    lastJoints = agentPerception.getNaoJoints();
+    lastTime = input.time;
 }
 
 void ControlStateMachine::smooth(const NaoJoints &measured, const NaoJoints &reference) {
@@ -105,10 +101,6 @@ MotionStateType::MOTION_STATE_TYPE ControlStateMachine::getCurrentStateType() co
 
 NaoJoints &ControlStateMachine::getJoints() {
     return joints;
-}
-
-const NaoJoints &ControlStateMachine::getLastJoints() const {
-    return lastJoints;
 }
 
 double ControlStateMachine::getLastTime() const {
@@ -143,34 +135,12 @@ kick::KickZMP &ControlStateMachine::getKickEngine() {
     return kick;
 }
 
-int ControlStateMachine::getWalkMode() const {
-    return walkMode;
-}
-
-void ControlStateMachine::setWalkMode(int walkMode) {
-    this->walkMode = walkMode;
-}
-
 const tesmera_lib::math::Pose2D &ControlStateMachine::getWalkOdometry() const {
     return walkOdometry;
 }
 
 void ControlStateMachine::setWalkOdometry(const tesmera_lib::math::Pose2D &odometry) {
     walkOdometry = odometry;
-}
-
-perception::Perception &ControlStateMachine::getPerception() {
-    if (!perception) {
-        throw std::logic_error("ControlStateMachine: no cycle is being run");
-    }
-    return *perception;
-}
-
-modeling::Modeling &ControlStateMachine::getModeling() {
-    if (!modeling) {
-        throw std::logic_error("ControlStateMachine: no cycle is being run");
-    }
-    return *modeling;
 }
 
 std::unique_ptr<MotionState> ControlStateMachine::createState(MotionStateType::MOTION_STATE_TYPE type) {

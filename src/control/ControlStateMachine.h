@@ -7,6 +7,7 @@
 #include <boost/property_tree/ptree_fwd.hpp>
 
 #include "control/IControlSystem.h"
+#include "control/MotionInput.h"
 #include "control/MotionState.h"
 #include "control/MovementRequest.h"
 #include "control/MovementSwitchSmoother.h"
@@ -15,7 +16,6 @@
 #include "control/walking/InverseKinematics.h"
 #include "control/walking/OmnidirectionalWalkZMP.h"
 #include "representations/NaoJoints.h"
-#include "representations/RobotType.h"
 #include "tesmera_lib/math/Pose2D.h"
 #include "tesmera_lib/utils/patterns/Configurable.h"
 #include "tesmera_lib/utils/patterns/Parameter.h"
@@ -49,7 +49,7 @@ public:
     // Joint difference (0.1 degree) below which the easing into a motion ends.
     static constexpr double SMOOTHING_TOLERANCE = 0.0017453292519943296;
 
-    explicit ControlStateMachine(representations::RobotType::ROBOT_TYPE robotType);
+    ControlStateMachine();
     ~ControlStateMachine() override;
 
     // Reads the "stateMachine" branch of the configuration tree. Walk and
@@ -62,8 +62,8 @@ public:
     // Delivers the SetMovement event carrying the request.
     void processSetMovement(const std::shared_ptr<MovementRequest> &request);
     // One cycle: the current state's step, then its end if the step posted
-    // one, then the bookkeeping of time and measured posture.
-    void control(perception::Perception &perception, modeling::Modeling &modeling) override;
+    // one; the cycle's time is kept as the next step's start.
+    void control(const MotionInput &input) override;
 
     // The start-up easing step of a motion: joints := the smoother's output
     // towards reference; ends the easing once joints are within
@@ -75,7 +75,6 @@ public:
 
     MotionStateType::MOTION_STATE_TYPE getCurrentStateType() const;
     representations::NaoJoints &getJoints();
-    const representations::NaoJoints &getLastJoints() const;
     double getLastTime() const;
     const std::shared_ptr<MovementRequest> &getMovementRequest() const;
     bool isSmoothing() const;
@@ -84,35 +83,22 @@ public:
     keyframe::KeyframePlayer &getKeyframePlayer();
     walking::OmnidirectionalWalkZMP &getWalkEngine();
     kick::KickZMP &getKickEngine();
-    int getWalkMode() const;
-    void setWalkMode(int walkMode);
     // The walk engine's odometry of this cycle; zero in every cycle in
     // which the walk did not advance.
     const tesmera_lib::math::Pose2D &getWalkOdometry() const;
     void setWalkOdometry(const tesmera_lib::math::Pose2D &odometry);
-    // The perception and modeling of the cycle being run; only valid inside
-    // control.
-    perception::Perception &getPerception();
-    modeling::Modeling &getModeling();
 
 private:
     void setWalkParameter(Parameter &walkBranch);
     std::unique_ptr<MotionState> createState(MotionStateType::MOTION_STATE_TYPE type);
     void transit(const MotionStateTransition &transition);
 
-    representations::RobotType::ROBOT_TYPE robotType;
     MovementSwitchSmoother smoother;
-    walking::OmnidirectionalWalkZMPParams walkParams;
-    kick::KickZMPParams kickParams;
     keyframe::KeyframePlayer keyframePlayer;
     double lastTime = 0.0;
     representations::NaoJoints joints;
-    representations::NaoJoints lastJoints;
     std::shared_ptr<MovementRequest> request;
     bool smoothing = true;
-    perception::Perception *perception = nullptr;
-    modeling::Modeling *modeling = nullptr;
-    int walkMode = 0;
     walking::InverseKinematics kickInverseKinematics;
     kick::KickZMP kick;
     walking::InverseKinematics walkInverseKinematics;

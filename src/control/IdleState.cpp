@@ -4,8 +4,6 @@
 
 namespace control {
 
-IdleState::IdleState(ControlStateMachine &machine) : MotionState(machine) {}
-
 MotionStateType::MOTION_STATE_TYPE IdleState::getType() const {
     return MotionStateType::IDLE;
 }
@@ -26,11 +24,5 @@ MotionStateTransition IdleState::onSetMovement(const std::shared_ptr<MovementReq
         return std::nullopt;
     }
 }
-
-void IdleState::onControlMovement() {
-    control(machine.getPerception(), machine.getModeling());
-}
-
-void IdleState::control(perception::Perception &, modeling::Modeling &) {}
 
 } // namespace control

@@ -1,22 +1,19 @@
 #ifndef CONTROL_IDLESTATE_H
 #define CONTROL_IDLESTATE_H
 
-#include "control/IControlSystem.h"
 #include "control/MotionState.h"
 
 namespace control {
 
 // No motion: the machine keeps the posture the last motion left (all zero
 // before the first) and waits for a request to start one.
-class IdleState : public MotionState, public IControlSystem {
+class IdleState : public MotionState {
 public:
-    explicit IdleState(ControlStateMachine &machine);
+    using MotionState::MotionState;
 
     MotionStateType::MOTION_STATE_TYPE getType() const override;
     MotionStateTransition onSetMovement(const std::shared_ptr<MovementRequest> &request) override;
-    void onControlMovement() override;
-
-    void control(perception::Perception &perception, modeling::Modeling &modeling) override;
+    void control(const MotionInput &) override {}
 };
 
 } // namespace control

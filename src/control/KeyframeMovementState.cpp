@@ -3,25 +3,14 @@
 #include <stdexcept>
 
 #include "control/ControlStateMachine.h"
-#include "perception/Perception.h"
 
 namespace control {
-
-KeyframeMovementState::KeyframeMovementState(ControlStateMachine &machine) : MotionState(machine) {}
 
 MotionStateType::MOTION_STATE_TYPE KeyframeMovementState::getType() const {
     return MotionStateType::KEYFRAME;
 }
 
-void KeyframeMovementState::onControlMovement() {
-    control(machine.getPerception(), machine.getModeling());
-}
-
-MotionStateTransition KeyframeMovementState::onCurrentMovementEnded() {
-    return MotionStateType::IDLE;
-}
-
-void KeyframeMovementState::control(perception::Perception &perception, modeling::Modeling &) {
+void KeyframeMovementState::control(const MotionInput &input) {
     keyframe::KeyframePlayer &player = machine.getKeyframePlayer();
     if (firstCall) {
         request = std::dynamic_pointer_cast<KeyframeRequest>(machine.getMovementRequest());
@@ -32,11 +21,7 @@ void KeyframeMovementState::control(perception::Perception &perception, modeling
         player.setPage(request->getName());
         firstCall = false;
     }
-    perception::AgentPerception &agentPerception = perception.getAgentPerception();
-    // The page applies the direction fix to the measured angles itself. Its
-    // clock is the simulation time, which runs also while the game stands.
-    machine.getJoints() =
-        player.getDesiredJoints(agentPerception.getNaoJoints(), agentPerception.getGlobalTime(), request->isInverted());
+    machine.getJoints() = player.getDesiredJoints(input.measured, input.time, request->isInverted());
     if (hasFinished()) {
         machine.postCurrentMovementEnded();
     }

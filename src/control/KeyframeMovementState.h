@@ -3,7 +3,6 @@
 
 #include <memory>
 
-#include "control/IControlSystem.h"
 #include "control/KeyframeRequest.h"
 #include "control/MotionState.h"
 
@@ -11,15 +10,12 @@ namespace control {
 
 // Plays the requested keyframe page to its end; requests arriving meanwhile
 // are ignored.
-class KeyframeMovementState : public MotionState, public IControlMovementSystem {
+class KeyframeMovementState : public IControlMovementSystem {
 public:
-    explicit KeyframeMovementState(ControlStateMachine &machine);
+    using IControlMovementSystem::IControlMovementSystem;
 
     MotionStateType::MOTION_STATE_TYPE getType() const override;
-    void onControlMovement() override;
-    MotionStateTransition onCurrentMovementEnded() override;
-
-    void control(perception::Perception &perception, modeling::Modeling &modeling) override;
+    void control(const MotionInput &input) override;
     bool hasFinished() override;
 
 private:

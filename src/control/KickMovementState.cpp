@@ -1,29 +1,16 @@
 #include "control/KickMovementState.h"
 
-#include <iostream>
-
 #include "control/ControlStateMachine.h"
-#include "perception/Perception.h"
 
 namespace control {
 
 using representations::NaoJoints;
 
-KickMovementState::KickMovementState(ControlStateMachine &machine) : MotionState(machine) {}
-
 MotionStateType::MOTION_STATE_TYPE KickMovementState::getType() const {
     return MotionStateType::KICK;
 }
 
-void KickMovementState::onControlMovement() {
-    control(machine.getPerception(), machine.getModeling());
-}
-
-MotionStateTransition KickMovementState::onCurrentMovementEnded() {
-    return MotionStateType::IDLE;
-}
-
-void KickMovementState::control(perception::Perception &perception, modeling::Modeling &) {
+void KickMovementState::control(const MotionInput &input) {
     kick::KickZMP &kick = machine.getKickEngine();
     if (firstCall) {
         kick.reset();
@@ -31,13 +18,13 @@ void KickMovementState::control(perception::Perception &perception, modeling::Mo
         firstCall = false;
     }
 
-    const perception::AgentPerception &agentPerception = perception.getAgentPerception();
     if (machine.isSmoothing()) {
+        // The kick's posture at its current instant, without advancing it.
         NaoJoints reference;
         kick.update(0.0, reference);
-        machine.smooth(agentPerception.getNaoJoints() * NaoJoints::getNaoDirectionsFixing(), reference);
+        machine.smooth(input.measured, reference);
     } else {
-        kick.update(agentPerception.getGlobalTime() - machine.getLastTime(), machine.getJoints());
+        kick.update(input.time - machine.getLastTime(), machine.getJoints());
     }
 
     if (hasFinished()) {

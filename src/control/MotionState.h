@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 
+#include "control/IControlSystem.h"
 #include "control/MovementRequest.h"
 
 namespace control {
@@ -24,30 +25,42 @@ public:
 using MotionStateTransition = std::optional<MotionStateType::MOTION_STATE_TYPE>;
 
 // One state of the motion state machine. The object is created when the
-// state is entered and destroyed when it is left. Events arrive as calls;
-// an event a state does not react to is ignored, which is what the defaults
-// do. A step that sees its motion finish calls
+// state is entered and destroyed when it is left. Events arrive as calls:
+// a new movement request, the cycle's step (control), the end of the
+// motion. An event a state does not react to is ignored, which is what the
+// defaults do. A step that sees its motion finish calls
 // ControlStateMachine::postCurrentMovementEnded; the machine delivers that
 // event right after the step, in the same cycle.
-class MotionState {
+class MotionState : public IControlSystem {
 public:
     explicit MotionState(ControlStateMachine &machine) : machine(machine) {}
-    virtual ~MotionState() = default;
-
     MotionState(const MotionState &) = delete;
     MotionState &operator=(const MotionState &) = delete;
 
     virtual MotionStateType::MOTION_STATE_TYPE getType() const = 0;
-
     // A new movement request (possibly empty) for this cycle.
     virtual MotionStateTransition onSetMovement(const std::shared_ptr<MovementRequest> &) { return std::nullopt; }
-    // The state's step of this cycle.
-    virtual void onControlMovement() = 0;
     // The step posted that its motion has finished.
     virtual MotionStateTransition onCurrentMovementEnded() { return std::nullopt; }
 
 protected:
     ControlStateMachine &machine;
+};
+
+// A state that plays a motion which ends by itself.
+class IControlMovementSystem : public MotionState {
+public:
+    using MotionState::MotionState;
+
+    virtual bool hasFinished() = 0;
+    // Every such motion ends in Idle.
+    MotionStateTransition onCurrentMovementEnded() override { return MotionStateType::IDLE; }
+
+protected:
+    // A state object lives from entry to exit, so these start fresh each
+    // time the state is entered.
+    bool firstCall = true;
+    bool stopRequested = false;
 };
 
 } // namespace control

@@ -1,13 +1,7 @@
 #include "control/WalkMovementState.h"
 
-#include <sstream>
-#include <string>
-
 #include "control/ControlStateMachine.h"
 #include "control/WalkInputDataSetter.h"
-#include "modeling/Modeling.h"
-#include "perception/Perception.h"
-#include "utils/roboviz/Roboviz.h"
 
 namespace control {
 
@@ -50,8 +44,6 @@ bool walkParamsOfMode(int walkMode, OmnidirectionalWalkZMPParams &params) {
 
 } // namespace
 
-WalkMovementState::WalkMovementState(ControlStateMachine &machine) : MotionState(machine) {}
-
 MotionStateType::MOTION_STATE_TYPE WalkMovementState::getType() const {
     return MotionStateType::WALK;
 }
@@ -67,15 +59,7 @@ MotionStateTransition WalkMovementState::onSetMovement(const std::shared_ptr<Mov
     return std::nullopt;
 }
 
-void WalkMovementState::onControlMovement() {
-    control(machine.getPerception(), machine.getModeling());
-}
-
-MotionStateTransition WalkMovementState::onCurrentMovementEnded() {
-    return MotionStateType::IDLE;
-}
-
-void WalkMovementState::control(perception::Perception &perception, modeling::Modeling &modeling) {
+void WalkMovementState::control(const MotionInput &input) {
     OmnidirectionalWalkZMP &walk = machine.getWalkEngine();
     if (firstCall) {
         walk.setWalkParams(
@@ -90,18 +74,17 @@ void WalkMovementState::control(perception::Perception &perception, modeling::Mo
             walk.requestStop();
             machine.setSmoothing(false);
         } else {
-            takeWalkRequest(modeling);
+            takeWalkRequest();
         }
     }
 
-    const perception::AgentPerception &agentPerception = perception.getAgentPerception();
     if (machine.isSmoothing()) {
         // The walk's posture at its current instant, without advancing it.
         NaoJoints reference;
         walk.update(0.0, reference);
-        machine.smooth(agentPerception.getNaoJoints() * NaoJoints::getNaoDirectionsFixing(), reference);
+        machine.smooth(input.measured, reference);
     } else {
-        walk.update(agentPerception.getGlobalTime() - machine.getLastTime(), machine.getJoints());
+        walk.update(input.time - machine.getLastTime(), machine.getJoints());
         machine.setWalkOdometry(walk.getOdometry());
     }
 
@@ -114,19 +97,11 @@ bool WalkMovementState::hasFinished() {
     return machine.getWalkEngine().hasStopped();
 }
 
-void WalkMovementState::takeWalkRequest(modeling::Modeling &modeling) {
+void WalkMovementState::takeWalkRequest() {
     request = std::dynamic_pointer_cast<WalkRequest>(machine.getMovementRequest());
     if (!request) {
         return;
     }
-    const tesmera_lib::math::Pose2D &velocity = request->getVelocity();
-    std::ostringstream annotation;
-    annotation << velocity.translationX << " " << velocity.translationY << " " << velocity.psi;
-    utils::roboviz::Roboviz::getInstance()->drawAnnotation(
-        "walkRequest" + std::to_string(modeling.getAgentNumber()),
-        annotation.str(), static_cast<float>(agentPose.translationX), static_cast<float>(agentPose.translationY),
-        0.5f, utils::roboviz::Roboviz::WHITE);
-
     OmnidirectionalWalkZMP &walk = machine.getWalkEngine();
     WalkInputDataSetter setter(walk, agentPose, walkInputFlag);
     request->setWalkInput(setter);
@@ -135,7 +110,6 @@ void WalkMovementState::takeWalkRequest(modeling::Modeling &modeling) {
     if (walkParamsOfMode(request->getWalkMode(), params)) {
         walk.setWalkParams(params);
     }
-    machine.setWalkMode(request->getWalkMode());
 }
 
 } // namespace control

@@ -3,7 +3,6 @@
 
 #include <memory>
 
-#include "control/IControlSystem.h"
 #include "control/MotionState.h"
 #include "control/WalkRequest.h"
 #include "tesmera_lib/math/Pose2D.h"
@@ -13,24 +12,21 @@ namespace control {
 // Drives the walk engine. A walk request with a new velocity or mode is
 // taken up by the running walk; any other request makes the engine finish
 // its step and stop, and the machine goes idle once it has stopped.
-class WalkMovementState : public MotionState, public IControlMovementSystem {
+class WalkMovementState : public IControlMovementSystem {
 public:
-    explicit WalkMovementState(ControlStateMachine &machine);
+    using IControlMovementSystem::IControlMovementSystem;
 
     MotionStateType::MOTION_STATE_TYPE getType() const override;
     MotionStateTransition onSetMovement(const std::shared_ptr<MovementRequest> &request) override;
-    void onControlMovement() override;
-    MotionStateTransition onCurrentMovementEnded() override;
-
-    void control(perception::Perception &perception, modeling::Modeling &modeling) override;
+    void control(const MotionInput &input) override;
     bool hasFinished() override;
 
 private:
-    void takeWalkRequest(modeling::Modeling &modeling);
+    void takeWalkRequest();
 
     std::shared_ptr<WalkRequest> request;
-    // The agent's pose lent to walk requests; stays at the origin until the
-    // world model localises the agent.
+    // The pose lent to walk requests with the walk engine; a walk request
+    // reads only the engine.
     tesmera_lib::math::Pose2D agentPose;
     bool walkInputFlag = false;
 };

@@ -5,6 +5,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -120,7 +121,7 @@ TEST_F(ControlImplTest, GameStateClockDoesNotDriveMotion) {
     loop.decisionMaking.movementRequest = std::make_shared<KeyframeRequest>("nod", false);
     for (int i = 0; i < 100; ++i) {
         loop.robot.sense(loop.perception);
-        loop.control.control(loop.perception, loop.modeling, loop.decisionMaking);
+        loop.control.control(loop.perception, loop.decisionMaking);
         loop.robot.gameTime += control_test::SimulatedRobot::CYCLE;
     }
     EXPECT_EQ(loop.state(), MotionStateType::KEYFRAME);
@@ -208,12 +209,22 @@ TEST_F(ControlImplTest, UnknownPageNameIsAnError) {
     EXPECT_THROW(loop.cycle(), std::out_of_range);
 }
 
-TEST_F(ControlImplTest, StateMachineRemembersTheCyclesTimeAndMeasuredPosture) {
-    loop.robot.angles.leftHipRoll = tesmera_lib::math::MathUtils::degreesToRadians(12.0);
+TEST_F(ControlImplTest, MotionsReadTheCyclesTimeAndTheMeasuredAnglesInTheirOwnDirections) {
+    const double angle = tesmera_lib::math::MathUtils::degreesToRadians(12.0);
+    loop.robot.angles = NaoJoints(std::vector<double>(NaoJoints::NUM_HINGE_JOINTS, angle));
+    loop.robot.sense(loop.perception);
+    const control::MotionInput input = control::ControlImpl::motionInput(loop.perception.getAgentPerception());
+    EXPECT_DOUBLE_EQ(input.time, 1.0);
+    // Turned once, joint by joint; the neck reads 0.
+    const NaoJoints &directions = NaoJoints::getNaoDirectionsFixing();
+    for (int k = 0; k < NaoJoints::NUM_HINGE_JOINTS; ++k) {
+        const auto joint = static_cast<NaoJoints::HINGE_JOINTS>(k);
+        EXPECT_NEAR(input.measured.getValue(joint), angle * directions.getValue(joint), 1e-12)
+            << NaoJoints::getLabel(joint);
+    }
+
     loop.cycle();
-    const control::ControlStateMachine &machine = loop.control.getStateMachine();
-    EXPECT_DOUBLE_EQ(machine.getLastTime(), 1.0);
-    EXPECT_NEAR(machine.getLastJoints().leftHipRoll, tesmera_lib::math::MathUtils::degreesToRadians(12.0), 1e-12);
+    EXPECT_DOUBLE_EQ(loop.control.getStateMachine().getLastTime(), 1.0);
 }
 
 TEST(ControlImplConfigurationTest, ControlBranchWithoutStateMachineLoadsNothing) {

@@ -132,13 +132,11 @@ TEST_F(MotionStateMachineTest, RunningWalkTakesUpNewVelocityAndModeSet) {
     EXPECT_EQ(loop.state(), MotionStateType::WALK);
     EXPECT_EQ(machine().getWalkEngine().getDesiredVelocity().translationX, 0.5);
     EXPECT_EQ(machine().getWalkEngine().getWalkParams().period, 0.18);
-    EXPECT_EQ(machine().getWalkMode(), WalkMode::SPRINT);
 
     // A mode without a set of its own keeps the current one.
     loop.decisionMaking.movementRequest = walkRequest(0.5, 2);
     loop.cycle();
     EXPECT_EQ(machine().getWalkEngine().getWalkParams().period, 0.18);
-    EXPECT_EQ(machine().getWalkMode(), 2);
 
     // Without a request the walk goes on as last asked.
     loop.decisionMaking.movementRequest.reset();

@@ -15,7 +15,6 @@
 #include "control/LookRequest.h"
 #include "control/MovementRequest.h"
 #include "decision_making/DecisionMaking.h"
-#include "modeling/Modeling.h"
 #include "perception/Perception.h"
 #include "representations/NaoJoints.h"
 #include "representations/TesmeraConstants.h"
@@ -141,12 +140,12 @@ public:
 // The agent's control cycle around a simulated robot.
 class ControlLoop {
 public:
-    ControlLoop() : perception("Tesmera"), modeling(1, "Tesmera"), control(representations::RobotType::TYPE_0) {}
+    ControlLoop() : perception("Tesmera"), control(representations::RobotType::TYPE_0) {}
 
     // Senses, runs the facade once and moves the robot by its commands.
     void cycle() {
         robot.sense(perception);
-        control.control(perception, modeling, decisionMaking);
+        control.control(perception, decisionMaking);
         robot.move(control.getJointsCommands());
     }
 
@@ -154,7 +153,6 @@ public:
 
     SimulatedRobot robot;
     perception::Perception perception;
-    modeling::Modeling modeling;
     FakeDecisionMaking decisionMaking;
     control::ControlImpl control;
 };

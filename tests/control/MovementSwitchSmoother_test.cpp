@@ -62,7 +62,7 @@ TEST(MovementSwitchSmootherTest, NearReferenceIsReachedAtOnceAndTheNeckDoesNotSe
 }
 
 TEST(ControlStateMachineSmoothTest, EasingEndsOnceTheReferenceIsWithinATenthOfADegree) {
-    control::ControlStateMachine machine(representations::RobotType::TYPE_0);
+    control::ControlStateMachine machine;
     ASSERT_TRUE(machine.isSmoothing());
     NaoJoints measured;
     NaoJoints reference;

@@ -38,8 +38,7 @@ TEST(ShippedConfiguration, LoadsEveryFileAndDefinesEveryKeyframeType) {
             double time = 10.0;
             int cycles = 0;
             for (; cycles < 1000 && !page->hasFinished(); ++cycles, time += 0.02) {
-                measured = page->getDesiredJoints(measured, time, inverted) *
-                           representations::NaoJoints::getNaoDirectionsFixing();
+                measured = page->getDesiredJoints(measured, time, inverted);
                 for (int joint = 0; joint < representations::NaoJoints::NUM_HINGE_JOINTS; ++joint) {
                     ASSERT_TRUE(std::isfinite(measured.getValue(
                         static_cast<representations::NaoJoints::HINGE_JOINTS>(joint))))

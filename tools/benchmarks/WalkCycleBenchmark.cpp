@@ -11,7 +11,6 @@
 #include "control/LookRequest.h"
 #include "control/WalkRequest.h"
 #include "decision_making/DecisionMaking.h"
-#include "modeling/Modeling.h"
 #include "perception/Perception.h"
 #include "utils/configure_tree/ParameterTreeCreator.h"
 
@@ -43,7 +42,6 @@ std::string timeMessage(long cycle) {
 
 void controlCycleWhileWalking(benchmark::State &state) {
     perception::Perception perception("Tesmera");
-    modeling::Modeling modeling(1, "Tesmera");
     control::ControlImpl control(representations::RobotType::TYPE_0);
     auto root = utils::configure_tree::ParameterTreeCreator(TESMERA_SOURCE_DIR "/configuration/core/").getRoot();
     control.setParameter(root->getChild("control"));
@@ -54,11 +52,11 @@ void controlCycleWhileWalking(benchmark::State &state) {
     // gait.
     for (; cycle < 500; ++cycle) {
         perception.perceiveMessage(timeMessage(cycle));
-        control.control(perception, modeling, decision);
+        control.control(perception, decision);
     }
     for (auto _ : state) {
         perception.perceiveMessage(timeMessage(cycle++));
-        control.control(perception, modeling, decision);
+        control.control(perception, decision);
         benchmark::DoNotOptimize(control.getJointsCommands());
     }
 }

@@ -65,7 +65,6 @@ NaoJoints& KeyframePage::getDesiredJoints(const NaoJoints& measured, double time
     if (steps.empty()) {
         throw std::logic_error("keyframe page \"" + name + "\" played without steps");
     }
-    NaoJoints m = measured * NaoJoints::getNaoDirectionsFixing();
     const double approachDuration = steps.front()->getDuration();
     auto mirrored = [inverted](const NaoJoints& joints) {
         return inverted ? NaoJoints::getSimetricPositions(joints) : joints;
@@ -83,7 +82,7 @@ NaoJoints& KeyframePage::getDesiredJoints(const NaoJoints& measured, double time
         } else {
             // Starts from this cycle's measured posture, so each cycle covers
             // that fraction of the distance still left.
-            desiredJoints = m + (goal - m) * (elapsed / approachDuration);
+            desiredJoints = measured + (goal - measured) * (elapsed / approachDuration);
         }
         if (elapsed >= approachDuration) {
             inSteps = true;
@@ -92,7 +91,6 @@ NaoJoints& KeyframePage::getDesiredJoints(const NaoJoints& measured, double time
             currentTime = 0.0;
             desiredJoints = goal;
         }
-        lastJoints = m;
         return desiredJoints;
     }
 

@@ -35,7 +35,8 @@ public:
     // spline page adds its own conditions).
     virtual void init();
     // Advances the page to the given simulation time; inverted plays it
-    // mirrored left-right.
+    // mirrored left-right. Measured and desired angles are in the motion
+    // engines' joint directions.
     virtual representations::NaoJoints& getDesiredJoints(const representations::NaoJoints& measured, double time,
                                                          bool inverted);
     // The posture of the step phase at the current time, in joint index order.
@@ -65,7 +66,6 @@ protected:
     // Simulation time at which the current phase started.
     double initialTime = 0.0;
     representations::NaoJoints desiredJoints;
-    representations::NaoJoints lastJoints;
     bool started = false;
     std::string name;
     double movementTime = 0.0;

@@ -92,12 +92,10 @@ TEST(KeyframePageTest, StepTimesLeaveOutTheApproach) {
 TEST(KeyframePageTest, ApproachBlendsFromTheMeasuredPostureThenEntersTheSteps) {
     auto page = makePage<LinearKeyframePage>({{1.0, 1.0}, {2.0, 1.0}});
     const NaoJoints measured = posture(-0.5);
-    // The engines' directions differ from the simulator's.
-    const NaoJoints m = measured * NaoJoints::getNaoDirectionsFixing();
 
-    expectJointsNear(m, page->getDesiredJoints(measured, 10.0, false));
+    expectJointsNear(measured, page->getDesiredJoints(measured, 10.0, false));
     EXPECT_FALSE(page->isInSteps());
-    expectJointsNear(m + (posture(1.0) - m) * 0.25, page->getDesiredJoints(measured, 10.25, false));
+    expectJointsNear(measured + (posture(1.0) - measured) * 0.25, page->getDesiredJoints(measured, 10.25, false));
     EXPECT_FALSE(page->isInSteps());
     expectJointsNear(posture(1.0), page->getDesiredJoints(measured, 11.0, false));
     EXPECT_TRUE(page->isInSteps());
@@ -160,9 +158,8 @@ TEST(KeyframePageTest, ResetStartsTheApproachAgain) {
     EXPECT_FALSE(page->isInSteps());
     EXPECT_EQ(0, page->getCurrentStep());
     // The approach is timed from the first call after the reset.
-    const NaoJoints m = posture(0.2) * NaoJoints::getNaoDirectionsFixing();
-    expectJointsNear(m, page->getDesiredJoints(posture(0.2), 50.0, false));
-    expectJointsNear(m + (posture(1.0) - m) * 0.5, page->getDesiredJoints(posture(0.2), 50.5, false));
+    expectJointsNear(posture(0.2), page->getDesiredJoints(posture(0.2), 50.0, false));
+    expectJointsNear(posture(0.6), page->getDesiredJoints(posture(0.2), 50.5, false));
 }
 
 template <typename Page>

@@ -53,10 +53,8 @@ TEST_F(KeyframePlayerTest, SettingTheCurrentPageAgainStartsItOver) {
     player.setPage("approach");
     EXPECT_FALSE(player.getCurrentPage()->isInSteps());
     // Back in the approach, timed from this call on.
-    const NaoJoints measured = uniform(0.1);
-    const NaoJoints m = measured * NaoJoints::getNaoDirectionsFixing();
-    expectJointsNear(m, player.getDesiredJoints(measured, 7.0, false));
-    expectJointsNear(m + (uniform(0.5) - m) * 0.5, player.getDesiredJoints(measured, 7.5, false));
+    expectJointsNear(uniform(0.1), player.getDesiredJoints(uniform(0.1), 7.0, false));
+    expectJointsNear(uniform(0.3), player.getDesiredJoints(uniform(0.1), 7.5, false));
 }
 
 TEST_F(KeyframePlayerTest, LeavingAPageResetsIt) {
