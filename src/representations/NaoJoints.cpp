@@ -215,12 +215,16 @@ const NaoJoints &NaoJoints::getNaoDirectionsFixing() {
 }
 
 NaoJoints NaoJoints::getSimetricPositions(const NaoJoints &j) {
-    NaoJoints m; // neck stays 0
-
+    // The two sides' joints turn about mirrored axes: a pitch keeps its
+    // angle, a roll or a yaw changes sign (an arm lifted outwards by +0.3 on
+    // the left is lifted outwards by -0.3 on the right). The same rule runs
+    // both ways, so mirroring twice gives the posture back. The neck stays
+    // 0: motions never drive it.
+    NaoJoints m;
     m.rightShoulderPitch = j.leftShoulderPitch;
-    m.rightShoulderYaw = j.leftShoulderYaw;
-    m.rightArmRoll = j.leftArmRoll;
-    m.rightArmYaw = j.leftArmYaw;
+    m.rightShoulderYaw = -j.leftShoulderYaw;
+    m.rightArmRoll = -j.leftArmRoll;
+    m.rightArmYaw = -j.leftArmYaw;
     m.rightHipYawPitch = -j.leftHipYawPitch;
     m.rightHipRoll = -j.leftHipRoll;
     m.rightHipPitch = j.leftHipPitch;
@@ -228,19 +232,16 @@ NaoJoints NaoJoints::getSimetricPositions(const NaoJoints &j) {
     m.rightFootPitch = j.leftFootPitch;
     m.rightFootRoll = -j.leftFootRoll;
 
-    // The shoulder yaw flips only on the way from right to left; the mirrored
-    // keyframes were tuned with this, so it stays asymmetric.
     m.leftShoulderPitch = j.rightShoulderPitch;
     m.leftShoulderYaw = -j.rightShoulderYaw;
-    m.leftArmRoll = j.rightArmRoll;
-    m.leftArmYaw = j.rightArmYaw;
+    m.leftArmRoll = -j.rightArmRoll;
+    m.leftArmYaw = -j.rightArmYaw;
     m.leftHipYawPitch = -j.rightHipYawPitch;
     m.leftHipRoll = -j.rightHipRoll;
     m.leftHipPitch = j.rightHipPitch;
     m.leftKneePitch = j.rightKneePitch;
     m.leftFootPitch = j.rightFootPitch;
     m.leftFootRoll = -j.rightFootRoll;
-
     return m;
 }
 

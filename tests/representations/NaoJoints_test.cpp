@@ -213,45 +213,55 @@ TEST(NaoJointsTest, DirectionsFixingNeverMovesTheHead) {
     }
 }
 
-TEST(NaoJointsTest, MirroringSwapsSidesWithSignFlips) {
+// Each joint of the mirror image: which joint of the posture it takes and
+// with which sign. Pitches keep their angle; rolls and yaws change sign,
+// because the two sides turn about mirrored axes (the server's left kick
+// played mirrored sends the ball as far, to the mirrored side, only so).
+TEST(NaoJointsTest, MirroringSwapsSidesKeepingPitchesAndNegatingRollsAndYaws) {
+    struct Row {
+        NaoJoints::HINGE_JOINTS joint;
+        NaoJoints::HINGE_JOINTS source;
+        double sign;
+    };
+    const Row rows[] = {
+        {NaoJoints::LEFT_SHOULDER_PITCH, NaoJoints::RIGHT_SHOULDER_PITCH, 1},
+        {NaoJoints::LEFT_SHOULDER_YAW, NaoJoints::RIGHT_SHOULDER_YAW, -1},
+        {NaoJoints::LEFT_ARM_ROLL, NaoJoints::RIGHT_ARM_ROLL, -1},
+        {NaoJoints::LEFT_ARM_YAW, NaoJoints::RIGHT_ARM_YAW, -1},
+        {NaoJoints::LEFT_HIP_YAWPITCH, NaoJoints::RIGHT_HIP_YAWPITCH, -1},
+        {NaoJoints::LEFT_HIP_ROLL, NaoJoints::RIGHT_HIP_ROLL, -1},
+        {NaoJoints::LEFT_HIP_PITCH, NaoJoints::RIGHT_HIP_PITCH, 1},
+        {NaoJoints::LEFT_KNEE_PITCH, NaoJoints::RIGHT_KNEE_PITCH, 1},
+        {NaoJoints::LEFT_FOOT_PITCH, NaoJoints::RIGHT_FOOT_PITCH, 1},
+        {NaoJoints::LEFT_FOOT_ROLL, NaoJoints::RIGHT_FOOT_ROLL, -1},
+        {NaoJoints::RIGHT_SHOULDER_PITCH, NaoJoints::LEFT_SHOULDER_PITCH, 1},
+        {NaoJoints::RIGHT_SHOULDER_YAW, NaoJoints::LEFT_SHOULDER_YAW, -1},
+        {NaoJoints::RIGHT_ARM_ROLL, NaoJoints::LEFT_ARM_ROLL, -1},
+        {NaoJoints::RIGHT_ARM_YAW, NaoJoints::LEFT_ARM_YAW, -1},
+        {NaoJoints::RIGHT_HIP_YAWPITCH, NaoJoints::LEFT_HIP_YAWPITCH, -1},
+        {NaoJoints::RIGHT_HIP_ROLL, NaoJoints::LEFT_HIP_ROLL, -1},
+        {NaoJoints::RIGHT_HIP_PITCH, NaoJoints::LEFT_HIP_PITCH, 1},
+        {NaoJoints::RIGHT_KNEE_PITCH, NaoJoints::LEFT_KNEE_PITCH, 1},
+        {NaoJoints::RIGHT_FOOT_PITCH, NaoJoints::LEFT_FOOT_PITCH, 1},
+        {NaoJoints::RIGHT_FOOT_ROLL, NaoJoints::LEFT_FOOT_ROLL, -1},
+    };
     NaoJoints posture;
     for (int i = 0; i < NaoJoints::NUM_HINGE_JOINTS; ++i) {
         posture.setValue(joint(i), i + 1.0);
     }
-    const NaoJoints m = NaoJoints::getSimetricPositions(posture);
-    EXPECT_EQ(0.0, m.neckYaw);
-    EXPECT_EQ(0.0, m.neckPitch);
+    const NaoJoints mirrored = NaoJoints::getSimetricPositions(posture);
+    for (const Row &row : rows) {
+        EXPECT_EQ(row.sign * posture.getValue(row.source), mirrored.getValue(row.joint))
+            << NaoJoints::getLabel(row.joint);
+    }
+    // Motions never drive the neck.
+    EXPECT_EQ(0.0, mirrored.neckYaw);
+    EXPECT_EQ(0.0, mirrored.neckPitch);
 
-    EXPECT_EQ(posture.leftShoulderPitch, m.rightShoulderPitch);
-    EXPECT_EQ(posture.leftShoulderYaw, m.rightShoulderYaw);
-    EXPECT_EQ(posture.leftArmYaw, m.rightArmYaw);
-    EXPECT_EQ(-posture.leftHipYawPitch, m.rightHipYawPitch);
-    EXPECT_EQ(-posture.leftHipRoll, m.rightHipRoll);
-    EXPECT_EQ(posture.leftKneePitch, m.rightKneePitch);
-    EXPECT_EQ(-posture.leftFootRoll, m.rightFootRoll);
-
-    EXPECT_EQ(posture.rightShoulderPitch, m.leftShoulderPitch);
-    EXPECT_EQ(-posture.rightShoulderYaw, m.leftShoulderYaw);
-    EXPECT_EQ(posture.rightArmRoll, m.leftArmRoll);
-    EXPECT_EQ(-posture.rightHipYawPitch, m.leftHipYawPitch);
-    EXPECT_EQ(-posture.rightHipRoll, m.leftHipRoll);
-    EXPECT_EQ(posture.rightFootPitch, m.leftFootPitch);
-    EXPECT_EQ(-posture.rightFootRoll, m.leftFootRoll);
-}
-
-// The shoulder yaw flips only from right to left, so it does not survive a
-// round trip: both shoulder yaws come back negated, everything else restored.
-TEST(NaoJointsTest, MirroringTwiceNegatesTheShoulderYaws) {
-    NaoJoints posture;
+    // The same rule both ways: mirroring twice gives the body back.
+    const NaoJoints twice = NaoJoints::getSimetricPositions(mirrored);
     for (int i = 2; i < NaoJoints::NUM_HINGE_JOINTS; ++i) {
-        posture.setValue(joint(i), i + 1.0);
-    }
-    const NaoJoints twice = NaoJoints::getSimetricPositions(NaoJoints::getSimetricPositions(posture));
-    for (int i = 0; i < NaoJoints::NUM_HINGE_JOINTS; ++i) {
-        const auto j = joint(i);
-        const bool shoulderYaw = j == NaoJoints::LEFT_SHOULDER_YAW || j == NaoJoints::RIGHT_SHOULDER_YAW;
-        const double expected = shoulderYaw ? -posture.getValue(j) : posture.getValue(j);
-        EXPECT_EQ(expected, twice.getValue(j)) << NaoJoints::getLabel(j);
+        EXPECT_EQ(posture.getValue(joint(i)), twice.getValue(joint(i))) << NaoJoints::getLabel(joint(i));
     }
 }
 

@@ -10,7 +10,9 @@ Pitch joints keep their angle. Rolls and yaws change sign, because the two
 sides' joints turn the same way about mirrored axes: a left leg moved
 outwards by +0.2 becomes a right leg moved outwards by -0.2. The neck's yaw
 changes sign, its pitch stays. Everything else (interpolator, speed rate,
-deltas, step times) is copied.
+deltas, step times) is copied. The player mirrors a page at run time by the
+same rule (NaoJoints::getSimetricPositions, which leaves the neck alone); a
+configuration test checks that the shipped right kick agrees with it.
 """
 
 import argparse
