@@ -158,12 +158,16 @@ TEST_F(MotionStateMachineTest, KeyframeRunsToItsEndWhileWalkRequestsArrive) {
 }
 
 TEST_F(MotionStateMachineTest, KickRunsToItsEndWhateverIsAsked) {
+    // Standard output belongs to the player's few diagnostics, not to every
+    // cycle of a motion.
+    ::testing::internal::CaptureStdout();
     loop.decisionMaking.movementRequest = std::make_shared<KickRequest>();
     loop.cycle();
     ASSERT_EQ(loop.state(), MotionStateType::KICK);
 
     loop.decisionMaking.movementRequest = walkRequest(0.3);
     const int kickCycles = cycleUntil(MotionStateType::IDLE, 500);
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
     // 2 * 0.2 + 2 * 0.3 + 0.2 s of kick after the easing.
     EXPECT_GE(kickCycles, 60);
     EXPECT_TRUE(machine().getKickEngine().hasKicked());
