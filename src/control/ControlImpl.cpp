@@ -10,7 +10,7 @@ namespace control {
 using representations::NaoJoints;
 
 ControlImpl::ControlImpl(representations::RobotType::ROBOT_TYPE robotType)
-    : jointsController(robotType, JOINTS_CONTROLLER_GAIN) {}
+    : stateMachine(robotType), jointsController(robotType, JOINTS_CONTROLLER_GAIN) {}
 
 void ControlImpl::control(perception::Perception &perception, decision_making::DecisionMaking &decisionMaking) {
     const perception::AgentPerception &agentPerception = perception.getAgentPerception();

@@ -8,6 +8,7 @@
 #include "control/KeyframeMovementState.h"
 #include "control/KickMovementState.h"
 #include "control/WalkMovementState.h"
+#include "representations/RobotTypeProfile.h"
 #include "representations/TesmeraConstants.h"
 
 namespace control {
@@ -16,16 +17,22 @@ using representations::NaoJoints;
 using walking::OmnidirectionalWalkZMPParams;
 using walking::RobotPhysicalParameters;
 
-// Every robot type walks and kicks with the dimensions of the standard body.
+namespace {
+
+RobotPhysicalParameters bodyOf(representations::RobotType::ROBOT_TYPE robotType) {
+    return RobotPhysicalParameters::forProfile(representations::RobotTypeProfile::getRobotTypeProfile(robotType));
+}
+
+} // namespace
+
 // The engines start with all-zero parameter sets; the configuration gives
 // them theirs.
-ControlStateMachine::ControlStateMachine()
+ControlStateMachine::ControlStateMachine(representations::RobotType::ROBOT_TYPE robotType)
     : keyframePlayer(representations::TesmeraConstants::KEYFRAME_FOLDER),
-      kickInverseKinematics(RobotPhysicalParameters::getNaoPhysicalParameters()),
-      kick(kick::KickZMPParams(), false, RobotPhysicalParameters::getNaoPhysicalParameters(), kickInverseKinematics),
-      walkInverseKinematics(RobotPhysicalParameters::getNaoPhysicalParameters()),
-      walk(OmnidirectionalWalkZMPParams(), RobotPhysicalParameters::getNaoPhysicalParameters(),
-           walkInverseKinematics) {
+      kickInverseKinematics(bodyOf(robotType)),
+      kick(kick::KickZMPParams(), false, bodyOf(robotType), kickInverseKinematics),
+      walkInverseKinematics(bodyOf(robotType)),
+      walk(OmnidirectionalWalkZMPParams(), bodyOf(robotType), walkInverseKinematics) {
     state = createState(MotionStateType::IDLE);
 }
 

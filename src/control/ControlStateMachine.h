@@ -16,6 +16,7 @@
 #include "control/walking/InverseKinematics.h"
 #include "control/walking/OmnidirectionalWalkZMP.h"
 #include "representations/NaoJoints.h"
+#include "representations/RobotType.h"
 #include "tesmera_lib/math/Pose2D.h"
 #include "tesmera_lib/utils/patterns/Configurable.h"
 #include "tesmera_lib/utils/patterns/Parameter.h"
@@ -49,7 +50,9 @@ public:
     // Joint difference (0.1 degree) below which the easing into a motion ends.
     static constexpr double SMOOTHING_TOLERANCE = 0.0017453292519943296;
 
-    ControlStateMachine();
+    // The walk and the kick place the feet with the leg lengths of the
+    // robot type.
+    explicit ControlStateMachine(representations::RobotType::ROBOT_TYPE robotType);
     ~ControlStateMachine() override;
 
     // Reads the "stateMachine" branch of the configuration tree. Walk and

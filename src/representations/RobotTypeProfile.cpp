@@ -21,8 +21,9 @@ RobotTypeProfile RobotTypeProfile::getRobotTypeProfile(RobotType::ROBOT_TYPE typ
     case RobotType::TYPE_1:
         return RobotTypeProfile(0.055, -0.115, -0.05832, -0.07332, 0.10664, speed, speed, false, 0.0);
     case RobotType::TYPE_2:
-        // Faster ankle pitch traded for a slower ankle roll.
-        return RobotTypeProfile(0.055, -0.115, -0.05832, -0.07332, 0.10664, 8.80667, 3.47234, false, 0.0);
+        // The standard body with a faster ankle pitch traded for a slower
+        // ankle roll; its limbs are as long as type 0's.
+        return RobotTypeProfile(0.055, -0.115, -0.04, -0.055, 0.07, 8.80667, 3.47234, false, 0.0);
     case RobotType::TYPE_3:
         return RobotTypeProfile(0.072954143, -0.115, -0.067868424, -0.082868424, 0.125736848, speed, speed,
                                 false, 0.0);

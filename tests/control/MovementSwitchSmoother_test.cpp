@@ -62,7 +62,7 @@ TEST(MovementSwitchSmootherTest, NearReferenceIsReachedAtOnceAndTheNeckDoesNotSe
 }
 
 TEST(ControlStateMachineSmoothTest, EasingEndsOnceTheReferenceIsWithinATenthOfADegree) {
-    control::ControlStateMachine machine;
+    control::ControlStateMachine machine(representations::RobotType::TYPE_0);
     ASSERT_TRUE(machine.isSmoothing());
     NaoJoints measured;
     NaoJoints reference;

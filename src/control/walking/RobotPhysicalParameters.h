@@ -1,11 +1,13 @@
 #ifndef CONTROL_WALKING_ROBOTPHYSICALPARAMETERS_H
 #define CONTROL_WALKING_ROBOTPHYSICALPARAMETERS_H
 
+#include "representations/RobotTypeProfile.h"
+
 namespace control {
 namespace walking {
 
 // Leg and arm dimensions used by the inverse kinematics and the motion
-// engines (metres, radians). The same body is assumed for every robot type.
+// engines (metres, radians).
 class RobotPhysicalParameters {
 public:
     double hipOffsetX = 0.0;
@@ -23,7 +25,13 @@ public:
 
     RobotPhysicalParameters() = default;
 
+    // The standard body, robot type 0.
     static RobotPhysicalParameters getNaoPhysicalParameters();
+    // The body of a robot type: the standard one with the thigh and the
+    // shank as long as the type's profile makes them (the profile gives the
+    // vertical offsets of the thigh below the hip and of the ankle below the
+    // shank; longer legs lengthen both).
+    static RobotPhysicalParameters forProfile(const representations::RobotTypeProfile &profile);
 };
 
 } // namespace walking
