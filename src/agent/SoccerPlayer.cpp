@@ -35,7 +35,7 @@ SoccerPlayer::SoccerPlayer(const std::string &serverIP, int serverPort, const st
 
     // Every configuration file is read, and refused if faulty, before the
     // server ever sees this player.
-    auto root = utils::configure_tree::ParameterTreeCreator(configurationFolder).getRoot();
+    auto root = utils::configure_tree::ParameterTreeCreator(configurationFolder, robotType).getRoot();
     representations::RepresentationsLoader::setParameter(root->getChild("representations"));
     communication = std::make_unique<communication::Communication>(std::move(socket));
     auto controlImpl = std::make_unique<control::ControlImpl>(robotType);

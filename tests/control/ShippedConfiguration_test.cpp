@@ -4,9 +4,11 @@
 
 #include <cmath>
 
+#include "control/ControlImpl.h"
 #include "control/keyframe/KeyframeType.h"
 #include "control/keyframe/manager/KeyframePageManager.h"
 #include "representations/NavigationParams.h"
+#include "representations/RobotType.h"
 #include "representations/RepresentationsLoader.h"
 #include "utils/configure_tree/ParameterTreeCreator.h"
 
@@ -14,8 +16,17 @@ namespace {
 
 const std::string SHIPPED_CONFIGURATION = TESMERA_SOURCE_DIR "/configuration/core/";
 
-TEST(ShippedConfiguration, LoadsEveryFileAndDefinesEveryKeyframeType) {
-    auto root = utils::configure_tree::ParameterTreeCreator(SHIPPED_CONFIGURATION).getRoot();
+// Each robot type reads its own variants of the motion files, so each one's
+// configuration is checked.
+class ShippedConfigurationOfType : public ::testing::TestWithParam<representations::RobotType::ROBOT_TYPE> {};
+
+INSTANTIATE_TEST_SUITE_P(EveryRobotType, ShippedConfigurationOfType,
+                         ::testing::Values(representations::RobotType::TYPE_0, representations::RobotType::TYPE_1,
+                                           representations::RobotType::TYPE_2, representations::RobotType::TYPE_3,
+                                           representations::RobotType::TYPE_4));
+
+TEST_P(ShippedConfigurationOfType, LoadsEveryFileAndDefinesEveryKeyframeType) {
+    auto root = utils::configure_tree::ParameterTreeCreator(SHIPPED_CONFIGURATION, GetParam()).getRoot();
     representations::RepresentationsLoader::setParameter(root->getChild("representations"));
     EXPECT_GT(representations::NavigationParams::normalParams.max_forward_speed, 0.0);
     EXPECT_GT(representations::NavigationParams::sprintParams.max_forward_speed,
@@ -24,6 +35,10 @@ TEST(ShippedConfiguration, LoadsEveryFileAndDefinesEveryKeyframeType) {
     auto &stateMachine = root->getChild("control").getChild("stateMachine");
     EXPECT_EQ(stateMachine.getChild("walk").getChildren().size(), 12u);
     EXPECT_FALSE(stateMachine.getChild("kick").getContent().empty());
+
+    // Walk and kick sets that cannot drive their engine are refused here.
+    control::ControlImpl control(GetParam());
+    EXPECT_NO_THROW(control.setParameter(root->getChild("control")));
 
     control::keyframe::manager::KeyframePageManager manager;
     manager.setParameter(stateMachine.getChild("keyframe"));

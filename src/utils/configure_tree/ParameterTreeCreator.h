@@ -7,6 +7,7 @@
 
 #include <boost/property_tree/ptree.hpp>
 
+#include "representations/RobotType.h"
 #include "representations/TesmeraConstants.h"
 #include "tesmera_lib/utils/patterns/BranchParameter.h"
 #include "tesmera_lib/utils/patterns/Parameter.h"
@@ -23,9 +24,12 @@ class ParameterTreeCreator {
 public:
     // The folder is the directory holding "control/" and "representations/";
     // the agent always uses the default, reached from its working directory.
+    // The motion files are those of the robot type: its variant of a file
+    // where it has one (RobotTypeVariant).
     explicit ParameterTreeCreator(
-        std::string configurationFolder = ::representations::TesmeraConstants::CONFIGURATION_FOLDER)
-        : configurationFolder(std::move(configurationFolder)) {}
+        std::string configurationFolder = ::representations::TesmeraConstants::CONFIGURATION_FOLDER,
+        ::representations::RobotType::ROBOT_TYPE robotType = ::representations::RobotType::TYPE_0)
+        : configurationFolder(std::move(configurationFolder)), robotType(robotType) {}
 
     const std::string &getConfigurationFolder() const { return configurationFolder; }
 
@@ -34,7 +38,7 @@ public:
     template <typename Content = boost::property_tree::ptree, typename Key = std::string>
     std::shared_ptr<tesmera_lib::utils::patterns::Parameter<Content, Key>> getRoot() const {
         auto root = std::make_shared<tesmera_lib::utils::patterns::BranchParameter<Content, Key>>();
-        auto control = control::ControlNodeCreator(configurationFolder).generateNode<Content, Key>();
+        auto control = control::ControlNodeCreator(configurationFolder, robotType).generateNode<Content, Key>();
         auto representations =
             representations::RepresentationsNodeCreator(configurationFolder).generateNode<Content, Key>();
         connectNodesToRoot(root, control, representations);
@@ -52,6 +56,7 @@ public:
 
 private:
     std::string configurationFolder;
+    ::representations::RobotType::ROBOT_TYPE robotType;
 };
 
 } // namespace configure_tree

@@ -1,5 +1,6 @@
 #include "utils/configure_tree/ParameterTreeCreator.h"
 
+#include "representations/RobotType.h"
 #include "representations/TesmeraConstants.h"
 #include "tesmera_lib/utils/patterns/LeafReader.h"
 #include "utils/configure_tree/control/KeyframeNodeCreator.h"
@@ -130,6 +131,48 @@ TEST_F(ConfigurationTreeTest, BuildsTheWholeTreeFromTheFolder) {
     Node &precise = navigation.getChild("precise");
     EXPECT_TRUE(precise.getContent().empty());
     EXPECT_EQ("", precise.getSource());
+}
+
+// A robot type reads its own variant of a motion file where it has one, the
+// common file elsewhere, and never another type's variant.
+TEST_F(ConfigurationTreeTest, EachRobotTypeReadsItsOwnVariantsAndTheCommonFilesElsewhere) {
+    using representations::RobotType;
+    write(core / "control/walk/robot-type-2/sprint-parameters.json", R"({"mode": "sprint of type 2"})");
+    write(core / "control/kick/robot-type-4/normal-parameters.json", R"({"kickDuration": "0.4"})");
+    write(keyframeFolder() / "getUp.json", R"({"name": "getUp"})");
+    write(keyframeFolder() / "kick.json", R"({"name": "kick"})");
+    write(keyframeFolder() / "robot-type-2/getUp.json", R"({"name": "getUp"})");
+    write(keyframeFolder() / "robot-type-2/dive.json", R"({"name": "dive"})");
+    write(keyframeFolder() / "robot-type-4/kick.json", R"({"name": "kick"})");
+    const std::string keyframe = folder() + "/control/keyframe/";
+
+    const struct {
+        RobotType::ROBOT_TYPE type;
+        std::string sprintMode, kickDuration;
+        std::set<std::string> keyframeFiles;
+    } cases[] = {
+        {RobotType::TYPE_0, "sprint", "0.5", {keyframe + "getUp.json", keyframe + "kick.json"}},
+        {RobotType::TYPE_2,
+         "sprint of type 2",
+         "0.5",
+         {keyframe + "robot-type-2/getUp.json", keyframe + "kick.json", keyframe + "robot-type-2/dive.json"}},
+        {RobotType::TYPE_4, "sprint", "0.4", {keyframe + "getUp.json", keyframe + "robot-type-4/kick.json"}},
+    };
+    for (const auto &c : cases) {
+        auto root = ParameterTreeCreator(folder(), c.type).getRoot();
+        Node &stateMachine = root->getChild("control").getChild("stateMachine");
+        EXPECT_EQ(c.sprintMode, stateMachine.getChild("walk").getChild("sprint").getContent().get<std::string>("mode"))
+            << c.type;
+        EXPECT_EQ("normal", stateMachine.getChild("walk").getChild("normal").getContent().get<std::string>("mode"))
+            << c.type;
+        EXPECT_EQ(c.kickDuration, stateMachine.getChild("kick").getContent().get<std::string>("kickDuration"))
+            << c.type;
+        std::set<std::string> files;
+        for (const std::string &path : keysOf(stateMachine.getChild("keyframe"))) {
+            files.insert(fs::path(path).lexically_normal().string());
+        }
+        EXPECT_EQ(c.keyframeFiles, files) << c.type;
+    }
 }
 
 TEST_F(ConfigurationTreeTest, DefaultFolderIsReachedFromTheWorkingDirectory) {

@@ -9,6 +9,7 @@
 
 #include "tesmera_lib/utils/patterns/BranchParameter.h"
 #include "tesmera_lib/utils/patterns/LeafParameter.h"
+#include "representations/RobotType.h"
 #include "utils/configure_tree/JsonLeafLoader.h"
 
 namespace utils {
@@ -20,15 +21,15 @@ namespace control {
 // the page names from inside the files.
 class KeyframeNodeCreator {
 public:
-    explicit KeyframeNodeCreator(std::string folder);
+    explicit KeyframeNodeCreator(std::string folder,
+                                 ::representations::RobotType::ROBOT_TYPE robotType = ::representations::RobotType::TYPE_0);
 
     const std::string &getFolder() const { return folder; }
 
-    // The paths of the keyframe files, in the order the recursive directory
-    // walk meets them: the folder string, a slash, then the path below it.
-    // Only the extension ".json", exactly, counts; symbolic links to folders
-    // are not followed. A missing or unreadable folder raises
-    // boost::filesystem::filesystem_error, whose text names the folder.
+    // The paths of the keyframe files the robot type reads, in the order the
+    // recursive directory walk meets them: the folder string, a slash, then
+    // the path below it (RobotTypeVariant::findFiles). Only the extension
+    // ".json", exactly, counts.
     std::vector<std::string> findFiles() const;
 
     template <typename Content = boost::property_tree::ptree, typename Key = std::string>
@@ -50,6 +51,7 @@ public:
 
 private:
     std::string folder;
+    ::representations::RobotType::ROBOT_TYPE robotType;
 };
 
 } // namespace control

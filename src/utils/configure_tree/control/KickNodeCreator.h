@@ -6,6 +6,7 @@
 
 #include <boost/property_tree/ptree.hpp>
 
+#include "representations/RobotType.h"
 #include "representations/TesmeraConstants.h"
 #include "tesmera_lib/utils/patterns/Parameter.h"
 #include "utils/configure_tree/JsonLeafLoader.h"
@@ -14,11 +15,13 @@ namespace utils {
 namespace configure_tree {
 namespace control {
 
-// The kick leaf, read from "<configuration folder>control/kick/normal-parameters.json".
+// The kick leaf, read from "<configuration folder>control/kick/normal-parameters.json"
+// or from the robot type's variant of it.
 class KickNodeCreator {
 public:
     explicit KickNodeCreator(
-        const std::string &configurationFolder = ::representations::TesmeraConstants::CONFIGURATION_FOLDER);
+        const std::string &configurationFolder = ::representations::TesmeraConstants::CONFIGURATION_FOLDER,
+        ::representations::RobotType::ROBOT_TYPE robotType = ::representations::RobotType::TYPE_0);
 
     const std::string &getFilePath() const { return filePath; }
 

@@ -6,8 +6,9 @@ namespace utils {
 namespace configure_tree {
 namespace control {
 
-StateMachineNodeCreator::StateMachineNodeCreator(const std::string &configurationFolder)
-    : configurationFolder(JsonLeafLoader::asFolder(configurationFolder)) {}
+StateMachineNodeCreator::StateMachineNodeCreator(const std::string &configurationFolder,
+                                                 ::representations::RobotType::ROBOT_TYPE robotType)
+    : configurationFolder(JsonLeafLoader::asFolder(configurationFolder)), robotType(robotType) {}
 
 std::string StateMachineNodeCreator::getKeyframeFolder() const {
     return configurationFolder + ::representations::TesmeraConstants::KEYFRAME_SUBFOLDER;

@@ -6,6 +6,7 @@
 
 #include <boost/property_tree/ptree.hpp>
 
+#include "representations/RobotType.h"
 #include "representations/TesmeraConstants.h"
 #include "tesmera_lib/utils/patterns/BranchParameter.h"
 #include "utils/configure_tree/control/KeyframeNodeCreator.h"
@@ -21,16 +22,17 @@ namespace control {
 class StateMachineNodeCreator {
 public:
     explicit StateMachineNodeCreator(
-        const std::string &configurationFolder = ::representations::TesmeraConstants::CONFIGURATION_FOLDER);
+        const std::string &configurationFolder = ::representations::TesmeraConstants::CONFIGURATION_FOLDER,
+        ::representations::RobotType::ROBOT_TYPE robotType = ::representations::RobotType::TYPE_0);
 
     const std::string &getConfigurationFolder() const { return configurationFolder; }
 
     template <typename Content = boost::property_tree::ptree, typename Key = std::string>
     std::shared_ptr<tesmera_lib::utils::patterns::Parameter<Content, Key>> generateNode() const {
         auto stateMachine = std::make_shared<tesmera_lib::utils::patterns::BranchParameter<Content, Key>>();
-        auto walk = WalkNodeCreator(configurationFolder).generateNode<Content, Key>();
-        auto kick = KickNodeCreator(configurationFolder).generateNode<Content, Key>();
-        auto keyframe = KeyframeNodeCreator(getKeyframeFolder()).generateNode<Content, Key>();
+        auto walk = WalkNodeCreator(configurationFolder, robotType).generateNode<Content, Key>();
+        auto kick = KickNodeCreator(configurationFolder, robotType).generateNode<Content, Key>();
+        auto keyframe = KeyframeNodeCreator(getKeyframeFolder(), robotType).generateNode<Content, Key>();
         stateMachine->addChild(Key("walk"), walk);
         stateMachine->addChild(Key("kick"), kick);
         stateMachine->addChild(Key("keyframe"), keyframe);
@@ -42,6 +44,7 @@ public:
 
 private:
     std::string configurationFolder;
+    ::representations::RobotType::ROBOT_TYPE robotType;
 };
 
 } // namespace control

@@ -7,6 +7,7 @@
 
 #include <boost/property_tree/ptree.hpp>
 
+#include "representations/RobotType.h"
 #include "representations/TesmeraConstants.h"
 #include "tesmera_lib/utils/patterns/BranchParameter.h"
 #include "utils/configure_tree/JsonLeafLoader.h"
@@ -16,11 +17,13 @@ namespace configure_tree {
 namespace control {
 
 // The walk branch: one leaf per walk mode, read from
-// "<configuration folder>control/walk/<mode>-parameters.json".
+// "<configuration folder>control/walk/<mode>-parameters.json" or from the
+// robot type's variant of it.
 class WalkNodeCreator {
 public:
     explicit WalkNodeCreator(
-        const std::string &configurationFolder = ::representations::TesmeraConstants::CONFIGURATION_FOLDER);
+        const std::string &configurationFolder = ::representations::TesmeraConstants::CONFIGURATION_FOLDER,
+        ::representations::RobotType::ROBOT_TYPE robotType = ::representations::RobotType::TYPE_0);
 
     // The modes in the order their files are read.
     static const std::vector<std::string> &getModes();
@@ -37,6 +40,7 @@ public:
 
 private:
     std::string folder;
+    ::representations::RobotType::ROBOT_TYPE robotType;
 };
 
 } // namespace control
