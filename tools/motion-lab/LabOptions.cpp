@@ -39,7 +39,9 @@ po::options_description makeOptions() {
         ("vpsi", po::value<double>(), "walk turn rate, rad/s (counter-clockwise positive)")
         ("mode", po::value<int>(), "walk mode number (0, 1, 3, 4, 5, 6)")
         ("leg", po::value<std::string>(), "kicking leg: left or right")
-        ("trace", po::value<std::string>(), "write every exact pose (and ball position) to this CSV file");
+        ("trace", po::value<std::string>(), "write every exact pose (and ball position) to this CSV file")
+        ("every-type", "run the trials for each robot type the team fields, one after the other "
+                       "(as agent numbers 1, 4 and 7)");
     return options;
 }
 
@@ -121,6 +123,12 @@ LabOptions parseLabOptions(int argc, const char *const *argv) {
     if (values.count("agent-number")) {
         options.agentNumber = values["agent-number"].as<int>();
         AgentCommandLineParser::requireAgentNumber(options.agentNumber);
+    }
+    if (values.count("every-type")) {
+        if (values.count("agent-number")) {
+            throw CommandLineError("--every-type chooses the agent numbers itself; leave out --agent-number");
+        }
+        options.everyType = true;
     }
     if (values.count("configuration")) {
         options.configurationFolder = values["configuration"].as<std::string>();

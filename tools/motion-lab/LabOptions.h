@@ -29,6 +29,9 @@ struct LabOptions {
     std::optional<std::string> leg;
     // Where to write every exact pose the trials saw (CSV); none when empty.
     std::string traceFile;
+    // Run the trials once for each robot type the team fields, each with
+    // the first agent number that plays it, instead of for agentNumber.
+    bool everyType = false;
 
     bool help = false;
 

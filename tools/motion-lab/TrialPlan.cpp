@@ -1,5 +1,9 @@
 #include "TrialPlan.h"
 
+#include <set>
+
+#include "agent/SoccerPlayer.h"
+
 namespace motion_lab {
 
 namespace {
@@ -97,6 +101,24 @@ std::vector<TrialSpec> planTrials(const LabOptions &options) {
     plan.push_back(kick("kick", "right", options));
     plan.push_back(kick("zmp-kick", "right", options));
     return plan;
+}
+
+std::vector<int> agentNumbersToMeasure(const LabOptions &options) {
+    if (!options.everyType) {
+        return {options.agentNumber};
+    }
+    std::vector<int> numbers;
+    std::set<int> types;
+    for (int number = 1; number <= 11; ++number) {
+        if (types.insert(agent::SoccerPlayer::robotTypeFor(number)).second) {
+            numbers.push_back(number);
+        }
+    }
+    return numbers;
+}
+
+std::string labelForRobotType(const std::string &label, int robotType) {
+    return label + "/type-" + std::to_string(robotType);
 }
 
 } // namespace motion_lab

@@ -42,6 +42,14 @@ struct TrialDefaults {
 // The trials of one repeat, in the order they run.
 std::vector<TrialSpec> planTrials(const LabOptions &options);
 
+// The agent numbers to measure as, in order: the one given, or with
+// --every-type the first number of each robot type the team fields.
+std::vector<int> agentNumbersToMeasure(const LabOptions &options);
+
+// A trial's label as measured for one of several robot types, e.g.
+// "kick-left/type-2", so that the summary keeps the types apart.
+std::string labelForRobotType(const std::string &label, int robotType);
+
 } // namespace motion_lab
 
 #endif

@@ -10,6 +10,7 @@
 #include "Summary.h"
 #include "TrialPlan.h"
 #include "Trials.h"
+#include "agent/SoccerPlayer.h"
 #include "utils/command_line_parser/CommandLineParser.h"
 
 namespace {
@@ -44,33 +45,45 @@ int main(int argc, char **argv) {
 
     motion_lab::Summary summary;
     int status = EXIT_ALL_RAN;
+    bool clockWarned = false;
     try {
-        motion_lab::LabSession session(options);
-        session.requireGroundTruth();
-        const auto plan = motion_lab::planTrials(options);
-        bool clockWarned = false;
-        for (int run = 1; run <= options.repeat; ++run) {
-            for (const auto &spec : plan) {
-                std::cerr << "motion lab: " << spec.label << " run " << run << " of " << options.repeat << std::endl;
-                session.setTraceContext(spec.label, run);
-                const double clock = session.time();
-                if (!clockWarned && !motion_lab::ServerClock::keepsPace(clock)) {
-                    std::cerr << "motion lab: " << motion_lab::ServerClock::warning(clock) << std::endl;
-                    clockWarned = true;
+        for (int agentNumber : motion_lab::agentNumbersToMeasure(options)) {
+            motion_lab::LabOptions sessionOptions = options;
+            sessionOptions.agentNumber = agentNumber;
+            const int robotType = agent::SoccerPlayer::robotTypeFor(agentNumber);
+            auto plan = motion_lab::planTrials(sessionOptions);
+            if (options.everyType) {
+                for (auto &spec : plan) {
+                    spec.label = motion_lab::labelForRobotType(spec.label, robotType);
                 }
-                try {
-                    auto result = motion_lab::runTrial(session, spec, run);
-                    // Which clock a figure was measured at tells whether it holds.
-                    result.add("server_clock", clock, motion_lab::TrialResult::Better::INPUT);
-                    results << result.toJsonLine() << std::endl;
-                    summary.add(result);
-                } catch (const motion_lab::TrialAborted &aborted) {
-                    motion_lab::TrialResult result(spec.trial, spec.label, run);
-                    result.add("error", aborted.what());
-                    results << result.toJsonLine() << std::endl;
-                    std::cerr << "motion lab: " << spec.label << " run " << run << ": " << aborted.what()
+            }
+            motion_lab::LabSession session(sessionOptions);
+            session.requireGroundTruth();
+            for (int run = 1; run <= options.repeat; ++run) {
+                for (const auto &spec : plan) {
+                    std::cerr << "motion lab: " << spec.label << " run " << run << " of " << options.repeat
                               << std::endl;
-                    status = EXIT_COULD_NOT_MEASURE;
+                    session.setTraceContext(spec.label, run);
+                    const double clock = session.time();
+                    if (!clockWarned && !motion_lab::ServerClock::keepsPace(clock)) {
+                        std::cerr << "motion lab: " << motion_lab::ServerClock::warning(clock) << std::endl;
+                        clockWarned = true;
+                    }
+                    try {
+                        auto result = motion_lab::runTrial(session, spec, run);
+                        // Which clock a figure was measured at tells whether it holds.
+                        result.add("server_clock", clock, motion_lab::TrialResult::Better::INPUT);
+                        result.add("robot_type", robotType, motion_lab::TrialResult::Better::INPUT);
+                        results << result.toJsonLine() << std::endl;
+                        summary.add(result);
+                    } catch (const motion_lab::TrialAborted &aborted) {
+                        motion_lab::TrialResult result(spec.trial, spec.label, run);
+                        result.add("error", aborted.what());
+                        results << result.toJsonLine() << std::endl;
+                        std::cerr << "motion lab: " << spec.label << " run " << run << ": " << aborted.what()
+                                  << std::endl;
+                        status = EXIT_COULD_NOT_MEASURE;
+                    }
                 }
             }
         }

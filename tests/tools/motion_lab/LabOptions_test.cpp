@@ -55,6 +55,8 @@ TEST(LabOptionsTest, ReadsEveryOption) {
 
     EXPECT_EQ(*parse({"--trial", "kick", "--leg", "left"}).leg, "left");
     EXPECT_EQ(parse({"--trial", "square", "--trace", "square.csv"}).traceFile, "square.csv");
+    EXPECT_TRUE(parse({"--trial", "all", "--every-type"}).everyType);
+    EXPECT_FALSE(parse({"--trial", "all"}).everyType);
 }
 
 TEST(LabOptionsTest, HelpNeedsNoTrial) {
@@ -104,6 +106,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{{"--trial", "stand", "--monitor-port", "0"}, "--monitor-port"},
                       RefusedCase{{"--trial", "stand", "--agent-number", "12"}, "agent number"},
                       RefusedCase{{"--trial", "stand", "--team-name", "A B"}, "team name"},
-                      RefusedCase{{"--trial", "stand", "--speed", "1"}, "speed"}));
+                      RefusedCase{{"--trial", "stand", "--speed", "1"}, "speed"},
+                      RefusedCase{{"--trial", "all", "--every-type", "--agent-number", "4"}, "--agent-number"}));
 
 } // namespace

@@ -16,6 +16,17 @@ LabOptions trial(const std::string &name) {
     return options;
 }
 
+// The team plays robot type 0 on numbers 1-3, 6 and 9-11, type 4 on 4 and 5,
+// type 2 on 7 and 8: one number of each, in the order they come.
+TEST(TrialPlanTest, EveryTypeMeasuresOneNumberOfEachFieldedRobotType) {
+    LabOptions options = trial("all");
+    options.agentNumber = 9;
+    EXPECT_EQ(motion_lab::agentNumbersToMeasure(options), std::vector<int>{9});
+    options.everyType = true;
+    EXPECT_EQ(motion_lab::agentNumbersToMeasure(options), (std::vector<int>{1, 4, 7}));
+    EXPECT_EQ(motion_lab::labelForRobotType("kick-left", 2), "kick-left/type-2");
+}
+
 TEST(TrialPlanTest, WalkWithoutVelocitySprintsForward) {
     const auto plan = planTrials(trial("walk"));
     ASSERT_EQ(plan.size(), 1u);
