@@ -8,7 +8,7 @@ ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 SECONDS_TO_RUN="${1:-600}"
 BUILD="$ROOT/build-fuzz"
 
-"$ROOT/scripts/install-deps.sh"
+"$ROOT/scripts/install-deps.sh" fuzz
 if [ ! -f "$BUILD/CMakeCache.txt" ]; then
     CC=clang CXX=clang++ cmake -S "$ROOT" -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DTESMERA_BUILD_TESTS=OFF -DTESMERA_BUILD_BENCHMARKS=OFF -DTESMERA_BUILD_FUZZERS=ON \

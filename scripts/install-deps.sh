@@ -1,14 +1,29 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, if any is missing.
+# Installs the Debian packages one use of the project needs, if any is missing:
+#   scripts/install-deps.sh [run|test|fuzz]      (default run)
+#   run   building and running the player (the agent, the test server, the motion lab)
+#   test  that and the tests and benchmarks (GoogleTest, GoogleMock, Google Benchmark)
+#   fuzz  that of run and the fuzzing compiler (clang with its sanitizer and libFuzzer runtimes)
 set -euo pipefail
 
-PACKAGES=(
+SET="${1:-run}"
+RUN_PACKAGES=(
     build-essential cmake
     libboost-dev libboost-program-options-dev libboost-filesystem-dev
     libeigen3-dev
-    libgtest-dev libgmock-dev libbenchmark-dev
-    clang libclang-rt-dev
 )
+TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev)
+FUZZ_PACKAGES=(clang libclang-rt-dev)
+
+case "$SET" in
+    run) PACKAGES=("${RUN_PACKAGES[@]}") ;;
+    test) PACKAGES=("${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}") ;;
+    fuzz) PACKAGES=("${RUN_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}") ;;
+    *)
+        echo "usage: scripts/install-deps.sh [run|test|fuzz]" >&2
+        exit 2
+        ;;
+esac
 
 missing=()
 for package in "${PACKAGES[@]}"; do

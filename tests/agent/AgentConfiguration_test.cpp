@@ -6,10 +6,12 @@
 #include <fstream>
 
 #include "AgentProcess.h"
+#include "HangGuard.h"
 #include "Script.h"
 #include "TestServer.h"
 
 using namespace std::chrono_literals;
+using test_support::HANG_GUARD;
 namespace fs = boost::filesystem;
 
 namespace {
@@ -45,7 +47,7 @@ protected:
         test_server::TestServer server(test_server::Script::silent());
         server.start();
         AgentProcess agent({"--server-port", std::to_string(server.port())}, (root / "run").string());
-        std::optional<int> status = agent.waitForExit(5s);
+        std::optional<int> status = agent.waitForExit(HANG_GUARD);
         EXPECT_TRUE(status);
         EXPECT_EQ(status.value_or(0), 1);
         server.stop();
@@ -60,7 +62,7 @@ TEST_F(AgentConfigurationTest, StartsWithTheShippedConfiguration) {
     test_server::TestServer server(test_server::Script::fromRecordedStream(3));
     server.start();
     AgentProcess agent({"--server-port", std::to_string(server.port())}, (root / "run").string());
-    EXPECT_EQ(agent.waitForExit(5s), 0) << agent.standardError();
+    EXPECT_EQ(agent.waitForExit(HANG_GUARD), 0) << agent.standardError();
     EXPECT_EQ(server.commands().size(), 5u);
 }
 

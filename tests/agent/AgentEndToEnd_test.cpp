@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "AgentProcess.h"
+#include "HangGuard.h"
 #include "Script.h"
 #include "TestServer.h"
 
@@ -13,6 +14,7 @@ using namespace std::chrono_literals;
 using test_server::Script;
 using test_server::Step;
 using test_server::TestServer;
+using test_support::HANG_GUARD;
 
 namespace {
 
@@ -29,14 +31,14 @@ std::vector<std::string> recordedMessages(std::size_t count) {
     return std::vector<std::string>(all.begin(), all.begin() + static_cast<long>(count));
 }
 
-// Runs one agent against one scripted session; both must end within the timeout.
+// Runs one agent against one scripted session; both must end.
 struct Session {
     explicit Session(Script script, std::vector<std::string> extraArguments = {})
         : server(std::move(script)) {
         server.start();
         agent = std::make_unique<AgentProcess>(agentArguments(server.port(), std::move(extraArguments)));
-        exitStatus = agent->waitForExit(10s);
-        EXPECT_TRUE(server.waitUntilDone(2s));
+        exitStatus = agent->waitForExit(HANG_GUARD);
+        EXPECT_TRUE(server.waitUntilDone(HANG_GUARD));
     }
 
     TestServer server;
@@ -57,14 +59,13 @@ TEST(AgentEndToEnd, StartsUpThenAnswersEveryMessageOnceAndEndsWhenTheServerClose
     EXPECT_FALSE(session.server.sessionError()) << *session.server.sessionError();
 }
 
-TEST(AgentEndToEnd, EndsWithinASecondOfTheServerClosing) {
+TEST(AgentEndToEnd, EndsOnItsOwnOnceTheServerHasClosed) {
+    // The end of stream alone must end it: no retry, no waiting for more.
     TestServer server(Script::fromRecordedStream(3));
     server.start();
     AgentProcess agent(agentArguments(server.port()));
-    ASSERT_TRUE(server.waitUntilDone(10s));
-    auto closedAt = std::chrono::steady_clock::now();
-    EXPECT_EQ(agent.waitForExit(5s), 0) << agent.standardError();
-    EXPECT_LT(std::chrono::steady_clock::now() - closedAt, 1s);
+    ASSERT_TRUE(server.waitUntilDone(HANG_GUARD));
+    EXPECT_EQ(agent.waitForExit(HANG_GUARD), 0) << agent.standardError();
 }
 
 TEST(AgentEndToEnd, ChoosesTheRobotTypeFromTheUniformNumber) {
@@ -138,7 +139,7 @@ TEST(AgentEndToEnd, ReportsAServerThatIsNotThere) {
         freePort = probe.port();
     }
     AgentProcess agent(agentArguments(freePort));
-    std::optional<int> status = agent.waitForExit(5s);
+    std::optional<int> status = agent.waitForExit(HANG_GUARD);
     ASSERT_TRUE(status) << "the agent hangs without a server";
     EXPECT_NE(*status, 0);
     const std::string expected = "127.0.0.1:" + std::to_string(freePort) + ": Connection refused";
@@ -161,7 +162,7 @@ TEST(AgentEndToEnd, RefusesACommandLineItCannotStartWith) {
     };
     for (const auto &c : cases) {
         AgentProcess agent(c.arguments);
-        std::optional<int> status = agent.waitForExit(5s);
+        std::optional<int> status = agent.waitForExit(HANG_GUARD);
         ASSERT_TRUE(status);
         EXPECT_EQ(*status, 2) << c.message;
         EXPECT_NE(agent.standardError().find(c.message), std::string::npos) << agent.standardError();

@@ -8,12 +8,14 @@
 #include "PerceptionMessageBuilder.h"
 #include "Script.h"
 #include "TestServer.h"
+#include "HangGuard.h"
 
 using namespace std::chrono_literals;
 using test_server::PerceptionMessageBuilder;
 using test_server::Script;
 using test_server::Step;
 using test_server::TestServer;
+using test_support::HANG_GUARD;
 
 namespace {
 
@@ -46,7 +48,7 @@ TEST(SoccerPlayerTest, FillsThePerceptionFromEveryKindOfExpression) {
 
     agent::SoccerPlayer player("127.0.0.1", server.port(), "Blue", 7, SHIPPED_CONFIGURATION);
     player.play();
-    ASSERT_TRUE(server.waitUntilDone(5s));
+    ASSERT_TRUE(server.waitUntilDone(HANG_GUARD));
     EXPECT_EQ(server.commands().size(), 4u);
 
     const auto &agent = player.getPerception().getAgentPerception();

@@ -2,16 +2,32 @@
 #define TESTS_COMMUNICATION_LOOPBACKPEER_H
 
 #include <arpa/inet.h>
+#include <dirent.h>
+#include <linux/sockios.h>
 #include <netinet/in.h>
+#include <poll.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <thread>
+
+#include "HangGuard.h"
 
 // The server end of one loopback connection, writing raw bytes so tests
 // control exactly how frames arrive.
+//
+// The client end belongs to the code under test in this same process. The
+// waitUntilClient... calls look at it without reading from it, so that a test
+// goes on once the bytes or the end of stream have arrived there, instead of
+// sleeping and hoping they have. They give up (false) only after a time that
+// nothing but a hang takes.
 class LoopbackPeer {
 public:
     LoopbackPeer() {
@@ -36,7 +52,10 @@ public:
 
     int port() const { return boundPort; }
 
-    void accept() { connection = ::accept(listener, nullptr, nullptr); }
+    void accept() {
+        socklen_t length = sizeof(clientAddress);
+        connection = ::accept(listener, reinterpret_cast<sockaddr *>(&clientAddress), &length);
+    }
 
     void closeConnection() {
         if (connection >= 0) {
@@ -71,6 +90,29 @@ public:
 
     void writeFrame(const std::string &payload) { writeRaw(frame(payload)); }
 
+    // Until everything written has reached the client's end, and exactly
+    // `size` bytes of it are unread there.
+    bool waitUntilClientHolds(std::size_t size) {
+        const auto deadline = std::chrono::steady_clock::now() + test_support::HANG_GUARD;
+        do {
+            int inFlight = -1;
+            int unread = -1;
+            if (::ioctl(connection, SIOCOUTQ, &inFlight) == 0 && inFlight == 0 &&
+                ::ioctl(clientDescriptor(), SIOCINQ, &unread) == 0 && unread == static_cast<int>(size)) {
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        } while (std::chrono::steady_clock::now() < deadline);
+        return false;
+    }
+
+    // Until the end of stream from closeConnection() has reached the client.
+    bool waitUntilClientSeesEnd() { return waitOnClient(POLLRDHUP); }
+
+    // Until the client's end has been reset: after this side has closed, the
+    // client's next write is answered with a reset.
+    bool waitUntilClientReset() { return waitOnClient(0); }
+
     // Reads one frame the client sent; empty optional-like flag on end of stream.
     bool readFrame(std::string &payload) {
         std::string header;
@@ -84,6 +126,43 @@ public:
     }
 
 private:
+    // The socket of this process at the address that connected to us.
+    int clientDescriptor() const {
+        DIR *descriptors = ::opendir("/proc/self/fd");
+        if (descriptors == nullptr) {
+            throw std::runtime_error("cannot list /proc/self/fd");
+        }
+        int found = -1;
+        while (dirent *entry = ::readdir(descriptors)) {
+            const int fd = std::atoi(entry->d_name);
+            sockaddr_in local{};
+            socklen_t length = sizeof(local);
+            if (fd != connection && fd != listener &&
+                ::getsockname(fd, reinterpret_cast<sockaddr *>(&local), &length) == 0 &&
+                local.sin_family == AF_INET && local.sin_port == clientAddress.sin_port &&
+                local.sin_addr.s_addr == clientAddress.sin_addr.s_addr) {
+                found = fd;
+                break;
+            }
+        }
+        ::closedir(descriptors);
+        if (found < 0) {
+            throw std::runtime_error("the client's end of the connection is not in this process");
+        }
+        return found;
+    }
+
+    // POLLERR and POLLHUP are always watched.
+    bool waitOnClient(short events) {
+        pollfd request{clientDescriptor(), events, 0};
+        const int timeoutMs = static_cast<int>(std::chrono::milliseconds(test_support::HANG_GUARD).count());
+        int ready;
+        do {
+            ready = ::poll(&request, 1, timeoutMs);
+        } while (ready < 0 && errno == EINTR);
+        return ready > 0;
+    }
+
     bool readExactly(std::size_t size, std::string &out) {
         out.assign(size, '\0');
         std::size_t filled = 0;
@@ -100,6 +179,7 @@ private:
     int listener = -1;
     int connection = -1;
     int boundPort = 0;
+    sockaddr_in clientAddress{};
 };
 
 #endif

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <thread>
 
 #include "LoopbackPeer.h"
@@ -39,12 +38,14 @@ TEST_F(ServerSocketImplTest, ReceivesFramesOfEverySizeWithoutLeakingOlderBytes) 
 }
 
 TEST_F(ServerSocketImplTest, AssemblesALengthPrefixSplitAcrossReads) {
-    std::thread writer([this] {
-        const std::string whole = LoopbackPeer::frame("(syn)");
+    // Each part is written only once the one before has been read, so the
+    // reads cannot take two parts at once.
+    const std::string whole = LoopbackPeer::frame("(syn)");
+    std::thread writer([this, &whole] {
         peer.writeRaw(whole.substr(0, 1));
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        EXPECT_TRUE(peer.waitUntilClientHolds(0));
         peer.writeRaw(whole.substr(1, 3));
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        EXPECT_TRUE(peer.waitUntilClientHolds(0));
         peer.writeRaw(whole.substr(4));
     });
     EXPECT_EQ(socket.receiveMessage(), "(syn)");
@@ -52,8 +53,9 @@ TEST_F(ServerSocketImplTest, AssemblesALengthPrefixSplitAcrossReads) {
 }
 
 TEST_F(ServerSocketImplTest, SkipsFramesThatPiledUpAndKeepsThemAside) {
-    peer.writeRaw(LoopbackPeer::frame("first") + LoopbackPeer::frame("second") + LoopbackPeer::frame("third"));
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const std::string piled = LoopbackPeer::frame("first") + LoopbackPeer::frame("second") + LoopbackPeer::frame("third");
+    peer.writeRaw(piled);
+    ASSERT_TRUE(peer.waitUntilClientHolds(piled.size()));
     EXPECT_EQ(socket.receiveMessage(), "third");
     EXPECT_EQ(socket.getSkippedMessages(), (std::vector<std::string>{"first", "second"}));
 
@@ -65,7 +67,7 @@ TEST_F(ServerSocketImplTest, SkipsFramesThatPiledUpAndKeepsThemAside) {
 TEST_F(ServerSocketImplTest, KeepsTheLastFrameWhenTheServerClosesRightAfterIt) {
     peer.writeFrame("last");
     peer.closeConnection();
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    ASSERT_TRUE(peer.waitUntilClientSeesEnd());
     EXPECT_EQ(socket.receiveMessage(), "last");
     EXPECT_THROW(socket.receiveMessage(), ConnectionEndedError);
     EXPECT_TRUE(socket.connectionClosed());
@@ -134,16 +136,11 @@ TEST_F(ServerSocketImplTest, BufferHelpersRefuseSizesBeyondTheirCapacity) {
 
 TEST_F(ServerSocketImplTest, SendingToAServerThatHasGoneIsAConnectionEnd) {
     peer.closeConnection();
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    // The first write may still be accepted by the kernel; the reset shows up on a later one.
-    EXPECT_THROW(
-        {
-            for (int i = 0; i < 100; ++i) {
-                socket.sendMessage("(syn)");
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            }
-        },
-        ConnectionEndedError);
+    ASSERT_TRUE(peer.waitUntilClientSeesEnd());
+    // The kernel still accepts the first write; the closed end answers it with a reset.
+    socket.sendMessage("(syn)");
+    ASSERT_TRUE(peer.waitUntilClientReset());
+    EXPECT_THROW(socket.sendMessage("(syn)"), ConnectionEndedError);
 }
 
 TEST(ServerSocketImplConnect, ReportsWhyItCannotConnect) {
@@ -170,8 +167,9 @@ TEST(CommunicationTest, DropsOutgoingMessagesOnceClosedAndKeepsTheNewestMessage)
 
     ASSERT_FALSE(communication.establishConnection());
     peer.accept();
-    peer.writeRaw(LoopbackPeer::frame("old") + LoopbackPeer::frame("new"));
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const std::string piled = LoopbackPeer::frame("old") + LoopbackPeer::frame("new");
+    peer.writeRaw(piled);
+    ASSERT_TRUE(peer.waitUntilClientHolds(piled.size()));
     communication.receiveMessage();
     EXPECT_EQ(communication.getCurrentMessage(), "new");
     EXPECT_EQ(communication.getSkippedMessages(), std::vector<std::string>{"old"});

@@ -2,10 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cmath>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "communication/Communication.h"
@@ -81,10 +79,11 @@ TEST(PerceptionTest, TakesNumberSideAndTeamMessagesFromSkippedFrames) {
         std::make_unique<communication::ServerSocketImpl>("127.0.0.1", peer.port()));
     ASSERT_FALSE(communication.establishConnection());
     peer.accept();
-    peer.writeRaw(LoopbackPeer::frame("(time (now 1.00))" + GAME_STATE_WITH_SIDE + "(HJ (n hj1) (ax 45.00))" +
-                                      "(hear Blue 1.00 20.00 skipped)") +
-                  LoopbackPeer::frame("(time (now 1.02))" + GAME_STATE + "(HJ (n hj2) (ax 10.00))"));
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    const std::string piled = LoopbackPeer::frame("(time (now 1.00))" + GAME_STATE_WITH_SIDE + "(HJ (n hj1) (ax 45.00))" +
+                                                  "(hear Blue 1.00 20.00 skipped)") +
+                              LoopbackPeer::frame("(time (now 1.02))" + GAME_STATE + "(HJ (n hj2) (ax 10.00))");
+    peer.writeRaw(piled);
+    ASSERT_TRUE(peer.waitUntilClientHolds(piled.size()));
     communication.receiveMessage();
     ASSERT_EQ(communication.getSkippedMessages().size(), 1u);
 

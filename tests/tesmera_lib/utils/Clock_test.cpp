@@ -25,12 +25,15 @@ TEST(Clock, GivesSecondsSinceTheEpoch) {
 
 TEST(Clock, ResolvesMilliseconds) {
     Clock clock;
+    const double systemBefore = systemSeconds();
     const double start = clock.getTime();
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
     const double elapsed = clock.getTime() - start;
+    const double systemElapsed = systemSeconds() - systemBefore;
     EXPECT_GE(elapsed, 0.004);
-    // A clock of whole seconds would give 0 or 1 here.
-    EXPECT_LT(elapsed, 1.0);
+    // A clock of whole seconds would give 0 or 1 here, whatever the system
+    // clock says passed meanwhile.
+    EXPECT_LE(elapsed, systemElapsed + 1e-3);
 }
 
 } // namespace

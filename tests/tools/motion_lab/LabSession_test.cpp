@@ -12,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include "FakeMonitor.h"
+#include "HangGuard.h"
 #include "PerceptionMessageBuilder.h"
 #include "Script.h"
 #include "TestServer.h"
@@ -21,6 +22,7 @@ using namespace std::chrono_literals;
 using motion_lab::LabOptions;
 using motion_lab::LabSession;
 using motion_lab_testing::FakeMonitor;
+using test_support::HANG_GUARD;
 using test_server::PerceptionMessageBuilder;
 using test_server::Script;
 using test_server::Step;
@@ -65,9 +67,12 @@ LabOptions options(int serverPort, int monitorPort) {
 }
 
 TEST(LabSessionTest, TakesTheGroundTruthOfEachVisionAndKeepsTheMonitorStreamFlowing) {
-    TestServer server(cycles(30, true));
+    // Enough cycles for the stream to get through a little at a time.
+    const int serverCycles = 300;
+    TestServer server(cycles(serverCycles, true));
     server.start();
-    FakeMonitor monitor(std::string(256 * 1024, 's'));
+    const std::string scene(256 * 1024, 's');
+    FakeMonitor monitor(scene);
     LabSession session(options(server.port(), monitor.port()));
 
     session.requireGroundTruth();
@@ -91,12 +96,23 @@ TEST(LabSessionTest, TakesTheGroundTruthOfEachVisionAndKeepsTheMonitorStreamFlow
 
     const std::string command = motion_lab::TrainerCommand::playMode("PlayOn");
     session.trainer(command);
-    EXPECT_TRUE(monitor.waitReceived(4 + command.size(), 2s));
+    ASSERT_TRUE(monitor.waitReceived(4 + command.size(), HANG_GUARD)) << "the trainer command never arrived";
     EXPECT_EQ(monitor.received().substr(4), command);
 
     session.runFor(0.3);
-    EXPECT_TRUE(monitor.waitStreamDelivered(2s)) << "the lab must read what the monitor port streams";
     EXPECT_NEAR(session.time(), START_TIME + 0.02 * 19, 1e-9);
+
+    // The scene is more than the connection holds: it only gets through as
+    // the lab's cycles read it, each letting the monitor write on.
+    const double lastMessage = START_TIME + 0.02 * (serverCycles - 1);
+    while (!monitor.streamDelivered()) {
+        ASSERT_LT(session.time(), lastMessage - 0.01)
+            << "the scene got through too slowly: " << monitor.written() << " of " << scene.size() << " bytes";
+        const std::size_t before = monitor.written();
+        session.cycle();
+        ASSERT_TRUE(monitor.waitWrittenBeyond(before, HANG_GUARD))
+            << "the lab must read what the monitor port streams: stuck at " << before << " bytes";
+    }
 
     // The end of the server's script is the end of the connection.
     EXPECT_THROW(session.runFor(10.0), std::runtime_error);

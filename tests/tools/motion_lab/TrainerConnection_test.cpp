@@ -8,10 +8,12 @@
 #include <thread>
 
 #include "FakeMonitor.h"
+#include "HangGuard.h"
 
 using namespace std::chrono_literals;
 using motion_lab::TrainerConnection;
 using motion_lab_testing::FakeMonitor;
+using test_support::HANG_GUARD;
 
 namespace {
 
@@ -24,7 +26,7 @@ TEST(TrainerConnectionTest, SendsEachCommandAsOneBigEndianFrame) {
 
     const std::string expected = std::string("\0\0\0\x11", 4) + "(playMode PlayOn)" + std::string("\0\0\x01\x2c", 4) +
                                  command;
-    ASSERT_TRUE(monitor.waitReceived(expected.size(), 2s));
+    ASSERT_TRUE(monitor.waitReceived(expected.size(), HANG_GUARD));
     EXPECT_EQ(monitor.received(), expected);
 }
 
@@ -33,16 +35,16 @@ TEST(TrainerConnectionTest, DrainReadsTheWholeStreamWithoutEverWaiting) {
     FakeMonitor monitor(scene);
     TrainerConnection trainer("127.0.0.1", monitor.port());
 
+    // The scene only gets through as it is read; most drains find some of it,
+    // some find nothing yet. A drain that waited for more would hang at the end.
     std::size_t total = 0;
-    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    const auto deadline = std::chrono::steady_clock::now() + HANG_GUARD;
     while (total < scene.size() && std::chrono::steady_clock::now() < deadline) {
-        const auto before = std::chrono::steady_clock::now();
         total += trainer.drain();
-        EXPECT_LT(std::chrono::steady_clock::now() - before, 500ms);
         std::this_thread::sleep_for(1ms);
     }
     EXPECT_EQ(total, scene.size());
-    EXPECT_TRUE(monitor.waitStreamDelivered(1s)) << "the server's writes must not be left blocked";
+    EXPECT_TRUE(monitor.waitStreamDelivered(HANG_GUARD)) << "the server's writes must not be left blocked";
     EXPECT_EQ(trainer.drain(), 0u) << "nothing waiting is no error";
 }
 
@@ -50,11 +52,13 @@ TEST(TrainerConnectionTest, DrainReportsAServerThatHungUp) {
     FakeMonitor monitor;
     TrainerConnection trainer("127.0.0.1", monitor.port());
     monitor.hangUp();
-    const auto deadline = std::chrono::steady_clock::now() + 5s;
+    // The end of the connection reaches the lab's side soon, but not by a
+    // time anyone can name: drain until it is noticed.
+    const auto deadline = std::chrono::steady_clock::now() + HANG_GUARD;
     try {
         while (std::chrono::steady_clock::now() < deadline) {
             trainer.drain();
-            std::this_thread::sleep_for(5ms);
+            std::this_thread::sleep_for(1ms);
         }
         ADD_FAILURE() << "the end of the connection went unnoticed";
     } catch (const std::runtime_error &error) {

@@ -16,6 +16,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "HangGuard.h"
+
 namespace test_server_testing {
 
 inline std::string bigEndian(std::uint32_t n) {
@@ -58,8 +60,11 @@ public:
     }
     void sendFrame(const std::string& payload) { sendRaw(frame(payload)); }
 
+    // Waits of the client are bounded only against a hang.
+    static constexpr int HANG_GUARD_MS = static_cast<int>(std::chrono::milliseconds(test_support::HANG_GUARD).count());
+
     // One recv call of at most `size` bytes; empty on end of stream. Throws on timeout.
-    std::string receiveSome(std::size_t size, int timeoutMs = 3000) {
+    std::string receiveSome(std::size_t size, int timeoutMs = HANG_GUARD_MS) {
         waitReadable(timeoutMs);
         std::string buffer(size, '\0');
         ssize_t n = ::recv(fd_, &buffer[0], size, 0);
@@ -71,7 +76,7 @@ public:
     }
 
     // Exactly `size` bytes, or fewer if the stream ends first.
-    std::string receiveExactly(std::size_t size, int timeoutMs = 3000) {
+    std::string receiveExactly(std::size_t size, int timeoutMs = HANG_GUARD_MS) {
         std::string bytes;
         while (bytes.size() < size) {
             std::string part = receiveSome(size - bytes.size(), timeoutMs);

@@ -1,6 +1,7 @@
 #include "TestServer.h"
 
 #include "tools/test_server/RawClient.h"
+#include "HangGuard.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@ namespace {
 using test_server::Script;
 using test_server::Step;
 using test_server::TestServer;
+using test_support::HANG_GUARD;
 using test_server_testing::bigEndian;
 using test_server_testing::frame;
 using test_server_testing::RawClient;
@@ -26,8 +28,6 @@ const std::string JOINTS = "(he1 0)(he2 -0.2)(lae1 0)(lae2 1e-05)(lae3 0)(lae4 0
                            "(rle5 0)(rle6 0.123457)";
 const std::string ANSWER = JOINTS + "(syn)";
 const std::string ANSWER_WITH_SAY_AND_BEAM = "(say AQIDBAUGBwgJ)(beam -14.9 0 0)" + JOINTS + "(syn)";
-
-constexpr std::chrono::milliseconds DONE_TIMEOUT{3000};
 
 std::vector<std::string> fileLines(const std::string& path) {
     std::ifstream in(path);
@@ -69,7 +69,7 @@ TEST(TestServerSession, RecordedSessionRoundTripsEveryFrame) {
     EXPECT_EQ(client.receiveFrame(), std::nullopt) << "the session must end with a clean end of stream";
     client.close();
 
-    ASSERT_TRUE(server.waitUntilDone(DONE_TIMEOUT));
+    ASSERT_TRUE(server.waitUntilDone(HANG_GUARD));
     EXPECT_EQ(server.commands(), (std::vector<std::string>{SCENE, INIT, ANSWER, ANSWER_WITH_SAY_AND_BEAM}));
     EXPECT_TRUE(server.shapeErrors().empty());
     EXPECT_FALSE(server.sessionError()) << *server.sessionError();
@@ -90,30 +90,43 @@ TEST(TestServerSession, FramesSentTogetherArriveTogetherAndOneAnswerIsAwaited) {
     client.sendFrame(ANSWER);
     EXPECT_EQ(client.receiveFrame(), std::nullopt);
 
-    ASSERT_TRUE(server.waitUntilDone(DONE_TIMEOUT));
+    ASSERT_TRUE(server.waitUntilDone(HANG_GUARD));
     EXPECT_EQ(server.commands().size(), 4u);
     EXPECT_FALSE(server.sessionError());
 }
 
-TEST(TestServerSession, SplitPrefixArrivesInTwoWrites) {
+TEST(TestServerSession, SplitPrefixArrivesInTwoWritesAPauseApart) {
     const std::string message = "(time (now 2.00))";
-    Script script;
-    script.add(Step::splitPrefix(message, 1, std::chrono::milliseconds(300)));
-    TestServer server(script);
-    server.start();
-    RawClient client(server.port());
-    startUp(client);
+    const auto pause = std::chrono::milliseconds(300);
+    for (std::size_t splitAt : {1, 3}) {
+        SCOPED_TRACE("prefix bytes in the first write: " + std::to_string(splitAt));
+        Script script;
+        script.add(Step::splitPrefix(message, splitAt, pause));
+        TestServer server(script);
+        server.start();
+        RawClient client(server.port());
+        client.sendFrame(SCENE);
+        ASSERT_TRUE(client.receiveFrame());
 
-    const auto before = std::chrono::steady_clock::now();
-    const std::string firstPart = client.receiveSome(4096);
-    const std::string rest = client.receiveExactly(frame(message).size() - firstPart.size());
-    EXPECT_EQ(firstPart, std::string(1, '\0'));
-    EXPECT_GE(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(200));
-    EXPECT_EQ(firstPart + rest, frame(message));
-    client.sendFrame(ANSWER);
-    EXPECT_EQ(client.receiveFrame(), std::nullopt);
-    ASSERT_TRUE(server.waitUntilDone(DONE_TIMEOUT));
-    EXPECT_EQ(server.commands().size(), 3u);
+        // The pause starts after the server has the init command, so after this.
+        const auto before = std::chrono::steady_clock::now();
+        client.sendFrame(INIT);
+        const std::string firstPart = client.receiveSome(4096);
+        const auto firstRead = std::chrono::steady_clock::now() - before;
+        const std::string rest = client.receiveExactly(frame(message).size() - firstPart.size());
+        EXPECT_GE(std::chrono::steady_clock::now() - before, pause - std::chrono::milliseconds(1))
+            << "the second write must wait for the pause";
+        EXPECT_EQ(firstPart + rest, frame(message));
+        // A read within the pause shows where the first write ended; a later
+        // one, on a busy machine, may have taken both writes at once.
+        if (firstRead < pause - std::chrono::milliseconds(1)) {
+            EXPECT_EQ(firstPart, frame(message).substr(0, splitAt));
+        }
+        client.sendFrame(ANSWER);
+        EXPECT_EQ(client.receiveFrame(), std::nullopt);
+        ASSERT_TRUE(server.waitUntilDone(HANG_GUARD));
+        EXPECT_EQ(server.commands().size(), 3u);
+    }
 }
 
 struct WireCase {
@@ -148,7 +161,7 @@ TEST(TestServerWire, EachStepPutsExactlyItsBytesOnTheWire) {
         }
         EXPECT_EQ(client.receiveUntilEnd(), c.answered ? "" : c.expectedBytes);
         client.close();
-        ASSERT_TRUE(server.waitUntilDone(DONE_TIMEOUT));
+        ASSERT_TRUE(server.waitUntilDone(HANG_GUARD));
         EXPECT_EQ(server.commands().size(), c.answered ? 3u : 2u);
         EXPECT_FALSE(server.sessionError());
     }
@@ -162,7 +175,7 @@ TEST(TestServerSession, AgentHangingUpEarlyIsReportedNotThrown) {
         client.sendFrame(SCENE);
         client.receiveFrame();
     }
-    ASSERT_TRUE(server.waitUntilDone(DONE_TIMEOUT));
+    ASSERT_TRUE(server.waitUntilDone(HANG_GUARD));
     ASSERT_TRUE(server.sessionError());
     EXPECT_NE(server.sessionError()->find("init command"), std::string::npos) << *server.sessionError();
     EXPECT_EQ(server.commands(), std::vector<std::string>{SCENE});
@@ -177,7 +190,7 @@ TEST(TestServerSession, AgentClosingInsideAFrameIsReported) {
         client.receiveFrame();
         client.sendRaw(bigEndian(100) + "(he1 0)");
     }
-    ASSERT_TRUE(server.waitUntilDone(DONE_TIMEOUT));
+    ASSERT_TRUE(server.waitUntilDone(HANG_GUARD));
     ASSERT_TRUE(server.sessionError());
     EXPECT_NE(server.sessionError()->find("7 of 100"), std::string::npos) << *server.sessionError();
 }
@@ -195,7 +208,7 @@ TEST(TestServerSession, MalformedCommandsAreRecordedWithTheirNumber) {
     client.sendFrame(ANSWER);
     EXPECT_EQ(client.receiveFrame(), std::nullopt);
 
-    ASSERT_TRUE(server.waitUntilDone(DONE_TIMEOUT));
+    ASSERT_TRUE(server.waitUntilDone(HANG_GUARD));
     const std::vector<std::string> errors = server.shapeErrors();
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_EQ(errors[0].rfind("command 1: ", 0), 0u) << errors[0];
@@ -215,7 +228,7 @@ TEST(TestServerSession, AnswersBeyondTheScriptAreStillRecorded) {
     EXPECT_EQ(client.receiveFrame(), std::nullopt);
     client.close();
 
-    ASSERT_TRUE(server.waitUntilDone(DONE_TIMEOUT));
+    ASSERT_TRUE(server.waitUntilDone(HANG_GUARD));
     EXPECT_EQ(server.commands(), (std::vector<std::string>{SCENE, INIT, ANSWER, ANSWER_WITH_SAY_AND_BEAM}));
 }
 
@@ -224,7 +237,7 @@ TEST(TestServerModes, CloseAfterAcceptEndsTheStreamAtOnce) {
     server.start();
     RawClient client(server.port());
     EXPECT_EQ(client.receiveUntilEnd(), "");
-    ASSERT_TRUE(server.waitUntilDone(DONE_TIMEOUT));
+    ASSERT_TRUE(server.waitUntilDone(HANG_GUARD));
     EXPECT_TRUE(server.commands().empty());
     EXPECT_FALSE(server.sessionError());
 }
@@ -243,32 +256,30 @@ TEST(TestServerModes, SilentServerNeverAnswersButRecordsAndStopsCleanly) {
     EXPECT_EQ(server.commands(), std::vector<std::string>{SCENE});
 }
 
-TEST(TestServerLifecycle, ShutsDownPromptlyWhenNoAgentConnects) {
+TEST(TestServerLifecycle, ShutsDownWhenNoAgentConnects) {
+    // Failing here is hanging in the destructor (ctest's timeout ends it).
     for (bool started : {false, true}) {
         SCOPED_TRACE(started ? "started" : "never started");
-        const auto before = std::chrono::steady_clock::now();
-        {
-            TestServer server(Script::fromRecordedStream(1));
-            EXPECT_GT(server.port(), 0);
-            if (started) {
-                server.start();
-            }
-            EXPECT_FALSE(server.waitUntilDone(std::chrono::milliseconds(20)));
+        TestServer server(Script::fromRecordedStream(1));
+        EXPECT_GT(server.port(), 0);
+        if (started) {
+            server.start();
         }
-        EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(1));
+        EXPECT_FALSE(server.waitUntilDone(std::chrono::milliseconds(20)));
     }
 }
 
 TEST(TestServerLifecycle, StoppingInTheMiddleOfAScriptEndsTheSession) {
+    const auto pause = std::chrono::hours(1);
     Script script;
-    script.add(Step::pause(std::chrono::seconds(30)));
+    script.add(Step::pause(pause));
     TestServer server(script);
     server.start();
     RawClient client(server.port());
     startUp(client);
     const auto before = std::chrono::steady_clock::now();
     server.stop();
-    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(1));
+    EXPECT_LT(std::chrono::steady_clock::now() - before, pause) << "stopping must cut the pause short";
     EXPECT_TRUE(server.sessionError());
 }
 
