@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages one use of the project needs, if any is missing:
-#   scripts/install-deps.sh [run|test|fuzz]      (default run)
+#   scripts/install-deps.sh [run|test|fuzz|sanitize]      (default run)
 #   run   building and running the player (the agent, the test server, the motion lab)
 #   test  that and the tests and benchmarks (GoogleTest, GoogleMock, Google Benchmark)
 #   fuzz  that of run and the fuzzing compiler (clang with its sanitizer and libFuzzer runtimes)
+#   sanitize  that of test and clang with its sanitizer runtimes
 set -euo pipefail
 
 SET="${1:-run}"
@@ -19,8 +20,9 @@ case "$SET" in
     run) PACKAGES=("${RUN_PACKAGES[@]}") ;;
     test) PACKAGES=("${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}") ;;
     fuzz) PACKAGES=("${RUN_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}") ;;
+    sanitize) PACKAGES=("${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}") ;;
     *)
-        echo "usage: scripts/install-deps.sh [run|test|fuzz]" >&2
+        echo "usage: scripts/install-deps.sh [run|test|fuzz|sanitize]" >&2
         exit 2
         ;;
 esac

@@ -15,9 +15,10 @@ namespace communication {
 class ServerSocketImpl : public ServerSocket {
 public:
     static const int BUFFER_SIZE = 16384;
-    // No server message comes anywhere near this; a larger length prefix
-    // means a broken stream, and allocating it would only exhaust memory.
-    static const std::uint32_t MAX_FRAME_SIZE = 16u * 1024u * 1024u;
+    // Largest payload accepted, in bytes. Server messages are a few KB; a
+    // larger length prefix means a broken or hostile stream, and reading and
+    // parsing it would cost seconds and gigabytes.
+    static const std::uint32_t MAX_FRAME_SIZE = 1024u * 1024u;
 
     ServerSocketImpl(const std::string &host, int port);
     ~ServerSocketImpl() override;

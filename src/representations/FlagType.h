@@ -8,7 +8,7 @@ namespace representations {
 // The four corner flags by the names the server uses in vision.
 class FlagType {
 public:
-    enum FLAG_TYPE {
+    enum FLAG_TYPE : int {
         F1L = 0,
         F2L = 1,
         F1R = 2,

@@ -17,7 +17,7 @@ namespace representations {
 // taken (lInfiniteNorm).
 class NaoJoints {
 public:
-    enum HINGE_JOINTS {
+    enum HINGE_JOINTS : int {
         NECK_YAW = 0,
         NECK_PITCH = 1,
         LEFT_SHOULDER_PITCH = 2,

@@ -7,7 +7,7 @@ namespace representations {
 // with the first game-state expression; UNKNOWN until then.
 class PlaySide {
 public:
-    enum PLAY_SIDE {
+    enum PLAY_SIDE : int {
         LEFT = 0,
         RIGHT = 1,
         UNKNOWN = 2,

@@ -7,7 +7,7 @@ namespace representations {
 // the scene command.
 class RobotType {
 public:
-    enum ROBOT_TYPE {
+    enum ROBOT_TYPE : int {
         TYPE_0 = 0,
         TYPE_1 = 1,
         TYPE_2 = 2,

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -122,14 +123,19 @@ TEST(AgentEndToEnd, EndsNormallyWhenTheServerClosesMidFrame) {
     EXPECT_EQ(session.server.commands().size(), 3u);
 }
 
-TEST(AgentEndToEnd, RefusesAnOversizedFrameWithoutAllocatingIt) {
-    Script script;
-    script.add(Step::hugePrefixThenClose(0x7fffffffu));
-    Session session(script);
-    ASSERT_TRUE(session.exitStatus);
-    EXPECT_NE(session.exitStatus, 0);
-    EXPECT_NE(session.agent->standardError().find("exceeds the limit"), std::string::npos)
-        << session.agent->standardError();
+TEST(AgentEndToEnd, RefusesAFrameBeyondOneMebibyteWithAnErrorThatSaysSo) {
+    const struct {
+        std::uint32_t announced;
+        const char* error;
+    } cases[] = {{1024u * 1024u + 1, "incoming frame of 1048577 bytes exceeds the limit of 1048576 bytes"},
+                 {0x7fffffffu, "incoming frame of 2147483647 bytes exceeds the limit of 1048576 bytes"}};
+    for (const auto& c : cases) {
+        Script script;
+        script.add(Step::hugePrefixThenClose(c.announced));
+        Session session(script);
+        ASSERT_EQ(session.exitStatus, 1) << c.announced << ": " << session.agent->standardError();
+        EXPECT_NE(session.agent->standardError().find(c.error), std::string::npos) << session.agent->standardError();
+    }
 }
 
 TEST(AgentEndToEnd, ReportsAServerThatIsNotThere) {

@@ -13,6 +13,8 @@ using communication::ServerSocketImpl;
 namespace {
 
 const char *const BUFFER_TOO_SMALL = "Trying to read more data than the size of the buffer";
+// The largest frame the agent takes from the server.
+const std::uint32_t ONE_MEBIBYTE = 1024u * 1024u;
 
 class ServerSocketImplTest : public ::testing::Test {
 protected:
@@ -97,15 +99,29 @@ TEST_F(ServerSocketImplTest, EndOfStreamInsideAFrameEndsTheConnection) {
     }
 }
 
-TEST_F(ServerSocketImplTest, RefusesALengthPrefixBeyondTheFrameLimitWithoutAllocatingIt) {
-    peer.writeRaw(LoopbackPeer::prefix(ServerSocketImpl::MAX_FRAME_SIZE + 1));
+TEST_F(ServerSocketImplTest, TakesAFrameOfExactlyOneMebibyte) {
+    const std::string largest(ONE_MEBIBYTE, 'x');
+    // More than the loopback buffers need to hold: written while the socket reads.
+    std::thread writer([&] { peer.writeFrame(largest); });
+    const std::string received = socket.receiveMessage();
+    writer.join();
+    EXPECT_EQ(received.size(), largest.size());
+    EXPECT_TRUE(received == largest) << "payload bytes differ";
+
+    peer.writeFrame("(a)");
+    EXPECT_EQ(socket.receiveMessage(), "(a)") << "the stream stays in step after the largest frame";
+}
+
+TEST_F(ServerSocketImplTest, RefusesAFrameOneByteBeyondTheLimitWithoutReadingIt) {
+    // Only the prefix is sent: the refusal must not wait for the payload.
+    peer.writeRaw(LoopbackPeer::prefix(ONE_MEBIBYTE + 1));
     try {
         socket.receiveMessage();
         FAIL() << "no error";
     } catch (const ConnectionEndedError &) {
         FAIL() << "an oversized frame is a broken stream, not a normal end";
     } catch (const std::runtime_error &error) {
-        EXPECT_NE(std::string(error.what()).find("exceeds the limit"), std::string::npos) << error.what();
+        EXPECT_STREQ(error.what(), "incoming frame of 1048577 bytes exceeds the limit of 1048576 bytes");
     }
     EXPECT_TRUE(socket.connectionClosed());
 }

@@ -123,6 +123,7 @@ TEST(PlaySideTest, OppositeSide) {
     EXPECT_EQ(PlaySide::opposite(PlaySide::LEFT), PlaySide::RIGHT);
     EXPECT_EQ(PlaySide::opposite(PlaySide::RIGHT), PlaySide::LEFT);
     EXPECT_EQ(PlaySide::opposite(PlaySide::UNKNOWN), PlaySide::UNKNOWN);
+    EXPECT_EQ(PlaySide::opposite(static_cast<PlaySide::PLAY_SIDE>(-1)), PlaySide::UNKNOWN);
 }
 
 } // namespace

@@ -89,14 +89,16 @@ TEST(NaoJointsTest, SetValueWritesTheIndexedFieldOnly) {
 }
 
 TEST(NaoJointsTest, NoJointIndexIsIgnored) {
-    NaoJoints joints(indexValues());
-    const NaoJoints before = joints;
-    EXPECT_EQ(0.0, joints.getValue(NaoJoints::NUM_HINGE_JOINTS));
-    joints.setValue(NaoJoints::NUM_HINGE_JOINTS, 1.0);
-    joints.setValue(joint(-1), 1.0);
-    EXPECT_EQ(before.toString(), joints.toString());
-    EXPECT_EQ("", NaoJoints::getLabel(NaoJoints::NUM_HINGE_JOINTS));
-    EXPECT_EQ("", NaoJoints::getEffectorName(NaoJoints::NUM_HINGE_JOINTS));
+    for (const int index : {static_cast<int>(NaoJoints::NUM_HINGE_JOINTS), -1, 1000}) {
+        NaoJoints joints(indexValues());
+        const NaoJoints before = joints;
+        EXPECT_EQ(0.0, joints.getValue(joint(index))) << index;
+        joints.setValue(joint(index), 1.0);
+        EXPECT_EQ(before.toString(), joints.toString()) << index;
+        EXPECT_EQ("", NaoJoints::getLabel(joint(index))) << index;
+        EXPECT_EQ("", NaoJoints::getSensorName(joint(index))) << index;
+        EXPECT_EQ("", NaoJoints::getEffectorName(joint(index))) << index;
+    }
 }
 
 TEST(NaoJointsTest, ElementWiseArithmetic) {

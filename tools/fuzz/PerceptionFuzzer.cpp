@@ -7,9 +7,14 @@
 #include <cstdint>
 #include <string>
 
+#include "communication/ServerSocketImpl.h"
 #include "perception/Perception.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
+    // The socket refuses larger frames, so perception never sees them.
+    if (size > communication::ServerSocketImpl::MAX_FRAME_SIZE) {
+        return 0;
+    }
     const std::string message(reinterpret_cast<const char *>(data), size);
     perception::Perception perception("Tesmera");
     // A frame skipped to reach a newer one, then the same bytes as the newest.

@@ -31,7 +31,8 @@ const char *const HOW_TO_ENABLE =
 
 } // namespace
 
-LabSession::LabSession(const LabOptions &options) : uniformNumber(options.agentNumber) {
+LabSession::LabSession(const LabOptions &options)
+    : uniformNumber(options.agentNumber), smoothedAcceleration(ACCELERATION_SMOOTHING) {
     auto scripted = std::make_unique<ScriptedDecisionMaking>();
     decisions = scripted.get();
     player = std::make_unique<agent::SoccerPlayer>(options.serverIP, options.serverPort, options.teamName,
@@ -98,13 +99,7 @@ void LabSession::cycle() {
         latestBallTime = time();
     }
 
-    const Vector3<double> &reading = player->getPerception().getAgentPerception().getTorsoAcceleration();
-    if (!accelerationKnown) {
-        smoothedAcceleration = reading;
-        accelerationKnown = true;
-    } else {
-        smoothedAcceleration = smoothedAcceleration * (1.0 - ACCELERATION_SMOOTHING) + reading * ACCELERATION_SMOOTHING;
-    }
+    smoothedAcceleration.add(player->getPerception().getAgentPerception().getTorsoAcceleration());
     writeTrace();
 }
 
@@ -141,11 +136,11 @@ double LabSession::time() const {
 }
 
 double LabSession::tiltDegrees() const {
-    return Posture::tiltDegrees(smoothedAcceleration);
+    return Posture::tiltDegrees(smoothedAcceleration.value());
 }
 
 double LabSession::pitchDegrees() const {
-    return Posture::pitchDegrees(smoothedAcceleration);
+    return Posture::pitchDegrees(smoothedAcceleration.value());
 }
 
 const Vector3<double> &LabSession::angularVelocity() {

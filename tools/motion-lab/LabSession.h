@@ -11,6 +11,7 @@
 #include "GroundTruth.h"
 #include "LabOptions.h"
 #include "ScriptedDecisionMaking.h"
+#include "SmoothedAcceleration.h"
 #include "TrainerConnection.h"
 #include "TrialFigures.h"
 #include "control/MotionState.h"
@@ -64,9 +65,9 @@ public:
     bool ballIsNew() const { return newBall; }
     double ballTime() const { return latestBallTime; }
 
-    // The accelerometer, smoothed over a few cycles: single readings jump
-    // with every footstep.
-    const tesmera_lib::math::Vector3<double> &acceleration() const { return smoothedAcceleration; }
+    // The accelerometer, smoothed over a few cycles; readings that are not
+    // finite are left out.
+    const tesmera_lib::math::Vector3<double> &acceleration() const { return smoothedAcceleration.value(); }
     double tiltDegrees() const;
     double pitchDegrees() const;
     // The gyroscope's reading of this cycle (rad/s).
@@ -104,8 +105,7 @@ private:
     std::optional<tesmera_lib::math::Vector3<double>> latestBall;
     bool newBall = false;
     double latestBallTime = 0.0;
-    tesmera_lib::math::Vector3<double> smoothedAcceleration;
-    bool accelerationKnown = false;
+    SmoothedAcceleration smoothedAcceleration;
 };
 
 } // namespace motion_lab

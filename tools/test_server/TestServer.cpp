@@ -28,7 +28,8 @@ public:
 
 const char* const STOPPED_TEXT = "test server stopped before the script ended";
 
-// The agent's own send buffer is far smaller; anything above this is a broken prefix.
+// The agent's own send buffer is far smaller; anything above this is a broken prefix. The agent
+// caps the frames it takes from the server at the same 1 MiB.
 constexpr std::uint32_t MAX_COMMAND_LENGTH = 1u << 20;
 
 // How long to wait for the agent to hang up after the server has ended its side.

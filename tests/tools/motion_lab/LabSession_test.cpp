@@ -6,6 +6,8 @@
 #include <chrono>
 #include <cmath>
 #include <fstream>
+#include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -33,12 +35,17 @@ namespace {
 const double START_TIME = 123456.0;
 
 // `count` cycles from START_TIME, vision every third; with ground truth the
-// robot's head moves 1 cm along x per cycle.
-Script cycles(int count, bool groundTruth) {
+// robot's head moves 1 cm along x per cycle. `adjust` may change cycle i's
+// message.
+Script cycles(int count, bool groundTruth,
+              const std::function<void(int, PerceptionMessageBuilder &)> &adjust = nullptr) {
     Script script;
     for (int i = 0; i < count; ++i) {
         PerceptionMessageBuilder builder;
         builder.setTime(START_TIME + 0.02 * i).setVision(i % 3 == 0);
+        if (adjust) {
+            adjust(i, builder);
+        }
         if (i > 0) {
             builder.clearUniformNumber();
         } else {
@@ -142,6 +149,46 @@ TEST(LabSessionTest, TracesEachExactPoseUnderTheTrialRunsName) {
     EXPECT_NEAR(std::stod(lines[1].substr(pose.size())), 0.84, 0.01) << "the torso's tilt from the accelerometer";
     EXPECT_EQ(std::count(lines[1].begin(), lines[1].end(), ','), 12) << "pitch and both foot loads follow";
     EXPECT_EQ(lines[3].substr(0, 25), "walk-forward,2,123456.12,");
+}
+
+TEST(LabSessionTest, ANonFiniteAccelerometerReadingLeavesTiltAndFallDetectionWorking) {
+    // Standing, one reading of "nan" (cycle 5), standing, then lying on the
+    // front with the head still high: only the tilt can see that fall.
+    const int BAD = 5;
+    const int LYING_FROM = 10;
+    TestServer server(cycles(25, true, [](int i, PerceptionMessageBuilder &builder) {
+        if (i == BAD) {
+            const double nan = std::numeric_limits<double>::quiet_NaN();
+            builder.setAccelerometer(nan, nan, nan);
+        } else if (i >= LYING_FROM) {
+            builder.setAccelerometer(0.0, -9.79, -0.65);
+        } else {
+            builder.setAccelerometer(0.0, 0.01, 9.81);
+        }
+    }));
+    server.start();
+    FakeMonitor monitor;
+    LabSession session(options(server.port(), monitor.port()));
+    session.requireGroundTruth();
+    int cycle = 0;
+    auto cycleUntil = [&](int last) {
+        while (cycle < last) {
+            session.cycle();
+            ++cycle;
+        }
+    };
+    cycleUntil(BAD - 1);
+    const double tiltBefore = session.tiltDegrees();
+    cycleUntil(BAD);
+    ASSERT_NEAR(session.time(), START_TIME + 0.02 * BAD, 1e-6);
+    EXPECT_EQ(session.tiltDegrees(), tiltBefore) << "the bad reading leaves the smoothed value as it was";
+    cycleUntil(LYING_FROM - 1);
+    EXPECT_TRUE(session.upright());
+    EXPECT_FALSE(session.fallen());
+
+    EXPECT_TRUE(session.runUntil([&] { return session.fallen(); }, 0.3)) << "tilt " << session.tiltDegrees();
+    EXPECT_GT(session.tiltDegrees(), 60.0);
+    EXPECT_GT(session.pose()->z, 0.5);
 }
 
 TEST(LabSessionTest, WithoutGroundTruthItSaysHowToTurnItOn) {
