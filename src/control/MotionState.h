@@ -13,7 +13,7 @@ class ControlStateMachine;
 
 class MotionStateType {
 public:
-    enum MOTION_STATE_TYPE {
+    enum MOTION_STATE_TYPE : int {
         IDLE = 0,
         WALK = 1,
         KICK = 2,

@@ -5,7 +5,7 @@ namespace control {
 
 class MovementRequestType {
 public:
-    enum MOVEMENT_REQUEST_TYPE {
+    enum MOVEMENT_REQUEST_TYPE : int {
         WALK = 0,
         KICK = 1,
         KEYFRAME = 2,
