@@ -1,14 +1,14 @@
 #include "perception/Perceptor.h"
 
-#include <boost/algorithm/string/predicate.hpp>
-#include <boost/algorithm/string/trim.hpp>
+#include "perception/ExpressionReader.h"
+#include "perception/NumberConversion.h"
 
 namespace perception {
 
 namespace {
 
 struct KeywordType {
-    const char *keyword;
+    std::string_view keyword;
     Perceptor::PERCEPTOR_TYPE type;
 };
 
@@ -44,7 +44,7 @@ int Perceptor::getPerceptorType() const {
     return perceptorType;
 }
 
-int Perceptor::typeFromKeyword(const std::string &keyword) {
+int Perceptor::typeFromKeyword(std::string_view keyword) {
     for (const KeywordType &entry : KEYWORDS) {
         if (keyword == entry.keyword) {
             return entry.type;
@@ -53,17 +53,17 @@ int Perceptor::typeFromKeyword(const std::string &keyword) {
     return UNKNOWN;
 }
 
-std::string Perceptor::keywordOf(const std::string &text) {
-    const std::string trimmed = boost::algorithm::trim_copy(text);
+std::string_view Perceptor::keywordOf(std::string_view text) {
+    const std::string_view trimmed = NumberConversion::trim(text);
     return trimmed.substr(0, trimmed.find(' '));
 }
 
-representations::NaoJoints::HINGE_JOINTS Perceptor::getHingeJoint(const std::string &name) {
+representations::NaoJoints::HINGE_JOINTS Perceptor::getHingeJoint(std::string_view name) {
     using representations::NaoJoints;
-    const std::string trimmed = boost::algorithm::trim_copy(name);
+    const std::string_view trimmed = NumberConversion::trim(name);
     for (int i = 0; i < NaoJoints::NUM_HINGE_JOINTS; ++i) {
         const NaoJoints::HINGE_JOINTS joint = static_cast<NaoJoints::HINGE_JOINTS>(i);
-        if (boost::algorithm::iequals(trimmed, NaoJoints::getSensorName(joint))) {
+        if (ExpressionReader::equalsIgnoringCase(trimmed, NaoJoints::getSensorName(joint))) {
             return joint;
         }
     }

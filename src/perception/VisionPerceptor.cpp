@@ -32,7 +32,7 @@ bool isComplete(const ParserTreeNode &child) {
     }
     if (text == "P") {
         for (const auto &part : child.getChildren()) {
-            const std::string key = VisiblePlayer::childKey(part->getText());
+            const std::string_view key = VisiblePlayer::childKey(part->getText());
             if (key != "id" && key != "team" && part->getNumberOfChildren() == 0) {
                 return false;
             }
@@ -45,6 +45,7 @@ bool isComplete(const ParserTreeNode &child) {
 } // namespace
 
 VisionPerceptor::VisionPerceptor(utils::parser::ParserTreeNode &node) : Perceptor(node) {
+    visibleObjects.reserve(node.getNumberOfChildren());
     for (const auto &childPointer : node.getChildren()) {
         const ParserTreeNode &child = *childPointer;
         const std::string &text = child.getText();
