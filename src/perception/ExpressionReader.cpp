@@ -4,13 +4,6 @@
 
 namespace perception {
 
-namespace {
-
-char toLower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-} // namespace
 
 std::string_view ExpressionReader::keyOf(std::string_view text) {
     const std::size_t blank = text.find(' ');
@@ -28,10 +21,11 @@ std::string_view ExpressionReader::childValue(const utils::parser::ParserTreeNod
         throw IncompleteExpression("missing child");
     }
     const std::string &text = child->getText();
-    if (text.find(' ') == std::string::npos) {
+    const std::size_t blank = text.find(' ');
+    if (blank == std::string::npos) {
         throw IncompleteExpression("child without value");
     }
-    return valueOf(text);
+    return std::string_view(text).substr(blank + 1);
 }
 
 bool ExpressionReader::equalsIgnoringCase(std::string_view a, std::string_view b) {

@@ -52,6 +52,9 @@ public:
     // Server words compared without regard to case, as the "C" locale does
     // it (ASCII letters only).
     static bool equalsIgnoringCase(std::string_view a, std::string_view b);
+    static char toLower(char c) {
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    }
 
     // Tokens 0 to 2 of the text as strict doubles. All three must be there
     // before any is converted: a cut-off triple is incomplete, a malformed

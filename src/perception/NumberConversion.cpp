@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <cstdlib>
 #include <system_error>
@@ -15,10 +16,6 @@ namespace {
 const char *const A_NUMBER = "a number";
 const char *const A_WHOLE_NUMBER = "a whole number";
 const char *const ZERO_OR_ONE = "0 or 1";
-
-bool isWhiteSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
 
 // strtod itself, for the rare forms std::from_chars leaves to it; it needs a
 // terminating zero, hence the copy. Returns the length of the number read, 0
@@ -36,6 +33,46 @@ std::size_t readWithStrtod(std::string_view text, double &value) {
     return length;
 }
 
+// Plain decimals ("-12.34", "0.00", "7") are nearly every number a server
+// message holds. With at most 15 digits, the digits read as one integer are a
+// double exactly, as is the power of ten that scales them, so one division
+// gives the correctly rounded value, the one strtod gives. Returns the length
+// read, or 0 for anything else (an exponent, more digits, no digits, words),
+// which is left to std::from_chars.
+std::size_t readPlainDecimal(std::string_view text, double &value) {
+    static const double POWERS_OF_TEN[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                           1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    const std::size_t MAX_DIGITS = 15;
+    std::size_t position = 0;
+    const bool negative = !text.empty() && text[0] == '-';
+    if (negative) {
+        ++position;
+    }
+    std::uint64_t digits = 0;
+    std::size_t count = 0;
+    std::size_t fractionDigits = 0;
+    for (bool fraction = false; position < text.size(); ++position) {
+        const char c = text[position];
+        if (c >= '0' && c <= '9') {
+            // Wraps for more than 19 digits, which are refused below anyway.
+            digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+            ++count;
+            fractionDigits += fraction ? 1 : 0;
+        } else if (c == '.' && !fraction) {
+            fraction = true;
+        } else {
+            break;
+        }
+    }
+    if (count == 0 || count > MAX_DIGITS ||
+        (position < text.size() && (text[position] == 'e' || text[position] == 'E'))) {
+        return 0;
+    }
+    const double magnitude = static_cast<double>(digits) / POWERS_OF_TEN[fractionDigits];
+    value = negative ? -magnitude : magnitude;
+    return position;
+}
+
 // Reads the number at the very start of text as strtod does, hexadecimal
 // numbers only when asked to. Returns its length; 0 when there is no number
 // or when it is too large for a double. value is set only when a number was
@@ -49,10 +86,14 @@ std::size_t readDouble(std::string_view text, bool hexadecimal, double &value) {
         }
         start = 1;
     }
-    const std::size_t digits = start + (start < text.size() && text[start] == '-' ? 1 : 0);
-    if (hexadecimal && digits + 1 < text.size() && text[digits] == '0' &&
-        (text[digits + 1] == 'x' || text[digits + 1] == 'X')) {
+    const std::size_t afterSign = start + (start < text.size() && text[start] == '-' ? 1 : 0);
+    if (hexadecimal && afterSign + 1 < text.size() && text[afterSign] == '0' &&
+        (text[afterSign + 1] == 'x' || text[afterSign + 1] == 'X')) {
         return readWithStrtod(text, value);
+    }
+    const std::size_t plainLength = readPlainDecimal(text.substr(start), value);
+    if (plainLength > 0) {
+        return start + plainLength;
     }
     const std::from_chars_result result = std::from_chars(text.data() + start, text.data() + text.size(), value);
     if (result.ec == std::errc::invalid_argument) {
@@ -109,7 +150,7 @@ bool NumberConversion::strictBool(std::string_view token) {
 
 double NumberConversion::lenientDouble(std::string_view text) {
     std::size_t start = 0;
-    while (start < text.size() && isWhiteSpace(text[start])) {
+    while (start < text.size() && NumberConversion::isWhiteSpace(text[start])) {
         ++start;
     }
     double value = 0.0;
@@ -124,16 +165,6 @@ std::vector<std::string> NumberConversion::splitAtBlanks(std::string_view text) 
         tokens.emplace_back(token);
     }
     return tokens;
-}
-
-std::string_view NumberConversion::trim(std::string_view text) {
-    while (!text.empty() && isWhiteSpace(text.front())) {
-        text.remove_prefix(1);
-    }
-    while (!text.empty() && isWhiteSpace(text.back())) {
-        text.remove_suffix(1);
-    }
-    return text;
 }
 
 } // namespace perception

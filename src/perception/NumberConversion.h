@@ -39,7 +39,20 @@ public:
 
     // Leading and trailing white space (blank, \t, \n, \v, \f, \r) removed; a
     // view into the text.
-    static std::string_view trim(std::string_view text);
+    static std::string_view trim(std::string_view text) {
+        while (!text.empty() && isWhiteSpace(text.front())) {
+            text.remove_prefix(1);
+        }
+        while (!text.empty() && isWhiteSpace(text.back())) {
+            text.remove_suffix(1);
+        }
+        return text;
+    }
+
+    // White space as the "C" locale has it.
+    static bool isWhiteSpace(char c) {
+        return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+    }
 };
 
 } // namespace perception

@@ -81,18 +81,35 @@ double VisibleObject::getLatitudeAngleDeg() const {
 }
 
 void VisibleObject::setObjectType(std::string_view name) {
-    const std::string_view trimmed = NumberConversion::trim(name);
-    if (trimmed == "F1L" || trimmed == "F2L" || trimmed == "F1R" || trimmed == "F2R") {
-        visibleObjectType = VisibleObjectType::FLAG;
-    } else if (trimmed == "B") {
-        visibleObjectType = VisibleObjectType::BALL;
-    } else if (trimmed == "P") {
-        visibleObjectType = VisibleObjectType::PLAYER;
-    } else if (trimmed == "L") {
-        visibleObjectType = VisibleObjectType::LINE;
-    } else if (trimmed == "G1L" || trimmed == "G2L" || trimmed == "G1R" || trimmed == "G2R") {
-        visibleObjectType = VisibleObjectType::GOAL_POST;
+    const VisibleObjectType::VISIBLE_OBJECT_TYPE type = typeOfName(NumberConversion::trim(name));
+    if (type != VisibleObjectType::NONE) {
+        visibleObjectType = type;
     }
+}
+
+VisibleObjectType::VISIBLE_OBJECT_TYPE VisibleObject::typeOfName(std::string_view name) {
+    if (name.size() == 1) {
+        switch (name[0]) {
+        case 'B':
+            return VisibleObjectType::BALL;
+        case 'P':
+            return VisibleObjectType::PLAYER;
+        case 'L':
+            return VisibleObjectType::LINE;
+        default:
+            return VisibleObjectType::NONE;
+        }
+    }
+    // F1L, F2L, F1R, F2R and G1L, G2L, G1R, G2R.
+    if (name.size() == 3 && (name[1] == '1' || name[1] == '2') && (name[2] == 'L' || name[2] == 'R')) {
+        if (name[0] == 'F') {
+            return VisibleObjectType::FLAG;
+        }
+        if (name[0] == 'G') {
+            return VisibleObjectType::GOAL_POST;
+        }
+    }
+    return VisibleObjectType::NONE;
 }
 
 Vector3<double> VisibleObject::polarToCartesian(double distance, double horizontalDeg, double latitudeDeg) {

@@ -46,9 +46,12 @@ public:
     double getHorizontalAngleDeg() const;
     double getLatitudeAngleDeg() const;
 
-    // Sets the type from a server name ("F1L", "B", "P", "L", "G1R", ...);
-    // a name that is none of these leaves the type as it is.
+    // Sets the type from a server name ("F1L", "B", "P", "L", "G1R", ...),
+    // trimmed; a name that is none of these leaves the type as it is.
     void setObjectType(std::string_view name);
+    // The type a server name stands for, compared exactly; NONE for any other
+    // name.
+    static VisibleObjectType::VISIBLE_OBJECT_TYPE typeOfName(std::string_view name);
 
     // Cartesian camera-frame point of a polar text "d h v" (metres, degrees,
     // degrees). The lenient form reads missing or non-numeric numbers as 0;

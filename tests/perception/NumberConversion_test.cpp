@@ -267,5 +267,28 @@ TEST(NumberConversionTest, AgreesWithTheLibraryConversionsOnRandomTokens) {
     }
 }
 
+// Plain decimals, the common case, take a path of their own up to 15 digits;
+// around that limit the value must still be the correctly rounded one.
+TEST(NumberConversionTest, PlainDecimalsReadExactlyAsStrtodReadsThem) {
+    std::mt19937 generator(7);
+    std::uniform_int_distribution<int> digitCount(1, 18);
+    std::uniform_int_distribution<int> digit(0, 9);
+    std::uniform_int_distribution<int> coin(0, 1);
+    for (int trial = 0; trial < 20000; ++trial) {
+        std::string token = coin(generator) ? "-" : "";
+        const int count = digitCount(generator);
+        std::uniform_int_distribution<int> pointAt(0, count);
+        const int point = coin(generator) ? pointAt(generator) : -1;
+        for (int i = 0; i < count; ++i) {
+            token += i == point ? "." : "";
+            token += static_cast<char>('0' + digit(generator));
+        }
+        token += point == count ? "." : "";
+        const double expected = std::strtod(token.c_str(), nullptr);
+        ASSERT_TRUE(sameNumber(NumberConversion::strictDouble(token), expected)) << token;
+        ASSERT_TRUE(sameNumber(NumberConversion::lenientDouble(token + "x"), expected)) << token;
+    }
+}
+
 } // namespace
 } // namespace perception

@@ -1,12 +1,11 @@
 // Whatever bytes arrive as a server message, perceiving them either succeeds
 // or ends with the conversion error of a malformed number. Anything else (a
 // crash, a read beyond the data, another exception, a hang) is a finding.
-#include <boost/lexical_cast.hpp>
-
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
+#include "perception/MalformedNumber.h"
 #include "perception/Perception.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
@@ -15,11 +14,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // A frame skipped to reach a newer one, then the same bytes as the newest.
     try {
         perception.perceiveOneTimeItems(message);
-    } catch (const boost::bad_lexical_cast &) {
+    } catch (const perception::MalformedNumber &) {
     }
     try {
         perception.perceiveMessage(message);
-    } catch (const boost::bad_lexical_cast &) {
+    } catch (const perception::MalformedNumber &) {
     }
     return 0;
 }
