@@ -52,6 +52,7 @@ public:
     // Server words compared without regard to case, as the "C" locale does
     // it (ASCII letters only).
     static bool equalsIgnoringCase(std::string_view a, std::string_view b);
+    // An ASCII capital in lower case; any other byte as it is.
     static char toLower(char c) {
         return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
     }

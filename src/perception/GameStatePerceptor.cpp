@@ -1,8 +1,8 @@
 #include "perception/GameStatePerceptor.h"
 
+#include "perception/ExpressionReader.h"
 #include "perception/NumberConversion.h"
 #include "representations/PlaySide.h"
-#include "perception/ExpressionReader.h"
 
 namespace perception {
 

@@ -1,7 +1,7 @@
 #include "perception/VisiblePlayer.h"
 
-#include "perception/NumberConversion.h"
 #include "perception/ExpressionReader.h"
+#include "perception/NumberConversion.h"
 #include "utils/parser/ParserTreeNode.h"
 
 using tesmera_lib::math::Vector3;
