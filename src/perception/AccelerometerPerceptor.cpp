@@ -5,7 +5,7 @@
 namespace perception {
 
 AccelerometerPerceptor::AccelerometerPerceptor(const utils::parser::ParserTreeNode &node) : Perceptor(node) {
-    const std::string sensorName = ExpressionReader::childValue(node, 0);
+    const std::string_view sensorName = ExpressionReader::childValue(node, 0);
     acceleration = ExpressionReader::strictVector3(ExpressionReader::childValue(node, 1));
     name = sensorName;
 }

@@ -7,8 +7,8 @@ namespace perception {
 
 AgentStatePerceptor::AgentStatePerceptor(const utils::parser::ParserTreeNode &node)
     : Perceptor(node), temperature(0.0), battery(0.0) {
-    const std::string temperatureText = ExpressionReader::childValue(node, 0);
-    const std::string batteryText = ExpressionReader::childValue(node, 1);
+    const std::string_view temperatureText = ExpressionReader::childValue(node, 0);
+    const std::string_view batteryText = ExpressionReader::childValue(node, 1);
     temperature = NumberConversion::lenientDouble(temperatureText);
     battery = NumberConversion::lenientDouble(batteryText);
 }

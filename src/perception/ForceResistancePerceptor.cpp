@@ -7,11 +7,11 @@ namespace perception {
 ForceResistancePerceptor::ForceResistancePerceptor(const utils::parser::ParserTreeNode &node) : Perceptor(node) {
     // Every part is looked up before anything is converted, so a reading cut
     // short is skipped rather than half-read.
-    const std::string sensorName = ExpressionReader::childValue(node, 0);
-    const std::string origin = ExpressionReader::childValue(node, 1);
-    const std::string forceText = ExpressionReader::childValue(node, 2);
-    ExpressionReader::tokens(origin, 3);
-    ExpressionReader::tokens(forceText, 3);
+    const std::string_view sensorName = ExpressionReader::childValue(node, 0);
+    const std::string_view origin = ExpressionReader::childValue(node, 1);
+    const std::string_view forceText = ExpressionReader::childValue(node, 2);
+    ExpressionReader::tokens<3>(origin);
+    ExpressionReader::tokens<3>(forceText);
     name = sensorName;
     originCoordinates = ExpressionReader::strictVector3(origin);
     force = ExpressionReader::strictVector3(forceText);

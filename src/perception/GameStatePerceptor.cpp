@@ -1,8 +1,8 @@
 #include "perception/GameStatePerceptor.h"
 
+#include "perception/ExpressionReader.h"
 #include "perception/NumberConversion.h"
 #include "representations/PlaySide.h"
-#include "utils/parser/KeyValuePair.h"
 
 namespace perception {
 
@@ -10,9 +10,9 @@ GameStatePerceptor::GameStatePerceptor(const utils::parser::ParserTreeNode &node
     : Perceptor(node), uniformNumber(0), playSide(representations::PlaySide::UNKNOWN), scoreLeft(0), scoreRight(0), firstTime(false),
       gameTime(0.0) {
     for (const auto &child : node.getChildren()) {
-        const utils::parser::KeyValuePair pair(child->getText(), ' ');
-        const std::string key = NumberConversion::trim(pair.getKey());
-        const std::string value = NumberConversion::trim(pair.getValue());
+        const std::string &text = child->getText();
+        const std::string_view key = NumberConversion::trim(ExpressionReader::keyOf(text));
+        const std::string_view value = NumberConversion::trim(ExpressionReader::valueOf(text));
         if (key == "sl") {
             scoreLeft = NumberConversion::strictInt(value);
         } else if (key == "sr") {

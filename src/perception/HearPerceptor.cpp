@@ -1,21 +1,18 @@
 #include "perception/HearPerceptor.h"
 
-#include <boost/algorithm/string/predicate.hpp>
-
 #include "perception/ExpressionReader.h"
 #include "perception/NumberConversion.h"
 #include "tesmera_lib/math/MathUtils.h"
-#include "utils/parser/KeyValuePair.h"
 
 namespace perception {
 
 HearPerceptor::HearPerceptor(const utils::parser::ParserTreeNode &node)
     : Perceptor(node), time(0.0), fromSelf(false), direction(0.0) {
-    const utils::parser::KeyValuePair pair(NumberConversion::trim(node.getText()), ' ');
-    const std::vector<std::string> parts = ExpressionReader::tokens(pair.getValue(), 4);
+    const std::string_view value = ExpressionReader::valueOf(NumberConversion::trim(node.getText()));
+    const std::array<std::string_view, 4> parts = ExpressionReader::tokens<4>(value);
     team = parts[0];
     time = NumberConversion::strictDouble(parts[1]);
-    if (boost::algorithm::iequals(parts[2], "self")) {
+    if (ExpressionReader::equalsIgnoringCase(parts[2], "self")) {
         fromSelf = true;
     } else {
         direction = tesmera_lib::math::MathUtils::degreesToRadians(NumberConversion::strictDouble(parts[2]));

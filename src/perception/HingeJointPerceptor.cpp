@@ -8,8 +8,8 @@ namespace perception {
 
 HingeJointPerceptor::HingeJointPerceptor(const utils::parser::ParserTreeNode &node)
     : Perceptor(node), angle(0.0) {
-    const std::string sensorName = ExpressionReader::childValue(node, 0);
-    const std::string degrees = ExpressionReader::childValue(node, 1);
+    const std::string_view sensorName = ExpressionReader::childValue(node, 0);
+    const std::string_view degrees = ExpressionReader::childValue(node, 1);
     name = sensorName;
     // Lenient: a garbled angle reads as 0 rather than ending the agent.
     angle = tesmera_lib::math::MathUtils::degreesToRadians(NumberConversion::lenientDouble(degrees));

@@ -1,30 +1,70 @@
 #include "perception/Perceptor.h"
 
-#include <boost/algorithm/string/predicate.hpp>
-#include <boost/algorithm/string/trim.hpp>
+#include <array>
+#include <cstdint>
+
+#include "perception/ExpressionReader.h"
+#include "perception/NumberConversion.h"
 
 namespace perception {
 
 namespace {
 
 struct KeywordType {
-    const char *keyword;
+    std::string_view keyword;
     Perceptor::PERCEPTOR_TYPE type;
 };
 
+// The most frequent first: a message holds 22 joint readings.
 const KeywordType KEYWORDS[] = {
-    {"ACC", Perceptor::ACCELEROMETER},
-    {"AgentState", Perceptor::AGENT_STATE},
-    {"FRP", Perceptor::FORCE_RESISTANCE},
-    {"GS", Perceptor::GAME_STATE},
-    {"time", Perceptor::GLOBAL_TIME},
-    {"GYR", Perceptor::GYRO_RATE},
-    {"hear", Perceptor::HEAR},
-    {"See", Perceptor::VISION},
     {"HJ", Perceptor::HINGE_JOINT},
+    {"FRP", Perceptor::FORCE_RESISTANCE},
+    {"See", Perceptor::VISION},
+    {"time", Perceptor::GLOBAL_TIME},
+    {"GS", Perceptor::GAME_STATE},
+    {"GYR", Perceptor::GYRO_RATE},
+    {"ACC", Perceptor::ACCELEROMETER},
+    {"hear", Perceptor::HEAR},
+    {"AgentState", Perceptor::AGENT_STATE},
     {"TCH", Perceptor::TOUCH},
     {"UJ", Perceptor::UNIVERSAL_JOINT},
 };
+
+using representations::NaoJoints;
+
+// A name of up to seven characters as one integer: its length, then its
+// characters in lower case; 0 for longer names. Every joint reading of every
+// cycle is looked up among all sensor names, so each comparison should be a
+// single integer comparison.
+std::uint64_t shortNameKey(std::string_view name) {
+    if (name.size() > 7) {
+        return 0;
+    }
+    std::uint64_t key = name.size();
+    for (char c : name) {
+        key = key << 8 | static_cast<unsigned char>(ExpressionReader::toLower(c));
+    }
+    return key;
+}
+
+// The keys of all sensor names, and whether every name has one.
+struct SensorNameKeys {
+    std::array<std::uint64_t, NaoJoints::NUM_HINGE_JOINTS> keys{};
+    bool complete = true;
+
+    SensorNameKeys() {
+        for (int i = 0; i < NaoJoints::NUM_HINGE_JOINTS; ++i) {
+            keys[i] = shortNameKey(NaoJoints::getSensorName(static_cast<NaoJoints::HINGE_JOINTS>(i)));
+            complete = complete && keys[i] != 0;
+        }
+    }
+};
+
+// Built on first use: the names are static objects of another file.
+const SensorNameKeys &sensorNameKeys() {
+    static const SensorNameKeys keys;
+    return keys;
+}
 
 } // namespace
 
@@ -44,7 +84,7 @@ int Perceptor::getPerceptorType() const {
     return perceptorType;
 }
 
-int Perceptor::typeFromKeyword(const std::string &keyword) {
+int Perceptor::typeFromKeyword(std::string_view keyword) {
     for (const KeywordType &entry : KEYWORDS) {
         if (keyword == entry.keyword) {
             return entry.type;
@@ -53,17 +93,30 @@ int Perceptor::typeFromKeyword(const std::string &keyword) {
     return UNKNOWN;
 }
 
-std::string Perceptor::keywordOf(const std::string &text) {
-    const std::string trimmed = boost::algorithm::trim_copy(text);
+std::string_view Perceptor::keywordOf(std::string_view text) {
+    const std::string_view trimmed = NumberConversion::trim(text);
     return trimmed.substr(0, trimmed.find(' '));
 }
 
-representations::NaoJoints::HINGE_JOINTS Perceptor::getHingeJoint(const std::string &name) {
-    using representations::NaoJoints;
-    const std::string trimmed = boost::algorithm::trim_copy(name);
+NaoJoints::HINGE_JOINTS Perceptor::getHingeJoint(std::string_view name) {
+    const std::string_view trimmed = NumberConversion::trim(name);
+    const std::uint64_t key = shortNameKey(trimmed);
+    const SensorNameKeys &sensorKeys = sensorNameKeys();
+    if (sensorKeys.complete) {
+        for (int i = 0; i < NaoJoints::NUM_HINGE_JOINTS; ++i) {
+            if (sensorKeys.keys[i] == key) {
+                return static_cast<NaoJoints::HINGE_JOINTS>(i);
+            }
+        }
+        return NaoJoints::NUM_HINGE_JOINTS;
+    }
+    // Some sensor name is too long (or empty) for a key: those are compared in
+    // full.
     for (int i = 0; i < NaoJoints::NUM_HINGE_JOINTS; ++i) {
         const NaoJoints::HINGE_JOINTS joint = static_cast<NaoJoints::HINGE_JOINTS>(i);
-        if (boost::algorithm::iequals(trimmed, NaoJoints::getSensorName(joint))) {
+        const std::uint64_t sensorKey = sensorKeys.keys[i];
+        if (sensorKey != 0 ? sensorKey == key
+                           : ExpressionReader::equalsIgnoringCase(trimmed, NaoJoints::getSensorName(joint))) {
             return joint;
         }
     }

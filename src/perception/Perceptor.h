@@ -2,6 +2,7 @@
 #define PERCEPTION_PERCEPTOR_H
 
 #include <string>
+#include <string_view>
 
 #include "representations/NaoJoints.h"
 #include "utils/parser/ParserTreeNode.h"
@@ -39,12 +40,14 @@ public:
     int getPerceptorType() const;
 
     // The type code of a keyword; compared exactly, UNKNOWN when not a sensor.
-    static int typeFromKeyword(const std::string &keyword);
-    // The keyword of a text: trimmed, up to the first blank.
-    static std::string keywordOf(const std::string &text);
+    static int typeFromKeyword(std::string_view keyword);
+    // The keyword of a text: trimmed, up to the first blank (a view into the
+    // text).
+    static std::string_view keywordOf(std::string_view text);
     // The joint read by a hinge-joint sensor name, trimmed and compared
     // without regard to case; NUM_HINGE_JOINTS when no joint has that name.
-    static representations::NaoJoints::HINGE_JOINTS getHingeJoint(const std::string &name);
+    // Runs for every joint reading of every cycle.
+    static representations::NaoJoints::HINGE_JOINTS getHingeJoint(std::string_view name);
 
 protected:
     int perceptorType;

@@ -1,7 +1,5 @@
 #include "perception/PerceptorFactory.h"
 
-#include <boost/algorithm/string/trim.hpp>
-
 #include "perception/AccelerometerPerceptor.h"
 #include "perception/AgentStatePerceptor.h"
 #include "perception/ExpressionReader.h"
@@ -11,17 +9,30 @@
 #include "perception/GyroRatePerceptor.h"
 #include "perception/HearPerceptor.h"
 #include "perception/HingeJointPerceptor.h"
+#include "perception/MalformedNumber.h"
+#include "perception/NumberConversion.h"
 #include "perception/TouchPerceptor.h"
 #include "perception/UniversalJointPerceptor.h"
 #include "perception/VisionPerceptor.h"
 
 namespace perception {
 
+namespace {
+
+void trimInPlace(std::string &text) {
+    const std::string_view trimmed = NumberConversion::trim(text);
+    if (trimmed.size() != text.size()) {
+        text = std::string(trimmed);
+    }
+}
+
+} // namespace
+
 void PerceptorFactory::update(utils::parser::ParserTreeNode &root) {
     perceptors.clear();
     for (std::size_t i = 0; i < root.getNumberOfChildren(); ++i) {
         utils::parser::ParserTreeNode &node = *root.getChild(i);
-        boost::algorithm::trim(node.getText());
+        trimInPlace(node.getText());
         try {
             std::unique_ptr<Perceptor> perceptor = create(node);
             if (perceptor) {
@@ -29,6 +40,9 @@ void PerceptorFactory::update(utils::parser::ParserTreeNode &root) {
             }
         } catch (const IncompleteExpression &) {
             // A message cut short: this reading is lost, the others stand.
+        } catch (const MalformedNumber &error) {
+            // Only here is it known which expression held the token.
+            throw error.inExpression(Perceptor::keywordOf(node.getText()));
         }
     }
 }

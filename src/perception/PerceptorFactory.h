@@ -22,7 +22,7 @@ public:
     // Replaces the previous cycle's perceptors with those of this message, in
     // message order. Trims the text of each top-level node in place. Unknown
     // keywords and expressions cut too short to read are skipped; a malformed
-    // number in a strict field throws boost::bad_lexical_cast.
+    // number in a strict field throws MalformedNumber naming the expression.
     void update(utils::parser::ParserTreeNode &root);
 
     const Perceptors &getPerceptors() const;

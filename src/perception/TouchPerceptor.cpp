@@ -6,7 +6,7 @@
 namespace perception {
 
 TouchPerceptor::TouchPerceptor(const utils::parser::ParserTreeNode &node) : Perceptor(node), touching(false) {
-    const std::vector<std::string> parts = ExpressionReader::tokens(NumberConversion::trim(node.getText()), 5);
+    const std::array<std::string_view, 5> parts = ExpressionReader::tokens<5>(NumberConversion::trim(node.getText()));
     sensorName = parts[2];
     touching = NumberConversion::strictBool(parts[4]);
 }

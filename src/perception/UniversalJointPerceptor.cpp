@@ -7,8 +7,8 @@ namespace perception {
 
 UniversalJointPerceptor::UniversalJointPerceptor(const utils::parser::ParserTreeNode &node)
     : Perceptor(node), jointName(ExpressionReader::childValue(node, 0)), angleAxis1(0.0), angleAxis2(0.0) {
-    const std::string axis1 = ExpressionReader::childValue(node, 1);
-    const std::string axis2 = ExpressionReader::childValue(node, 2);
+    const std::string_view axis1 = ExpressionReader::childValue(node, 1);
+    const std::string_view axis2 = ExpressionReader::childValue(node, 2);
     angleAxis1 = NumberConversion::lenientDouble(axis1);
     angleAxis2 = NumberConversion::lenientDouble(axis2);
 }

@@ -6,7 +6,7 @@ namespace perception {
 
 VisibleGoalPost::VisibleGoalPost(const utils::parser::ParserTreeNode &node)
     : VisibleObject(node),
-      goalPostType(representations::GoalPostType::identifyType(NumberConversion::trim(getName()))) {}
+      goalPostType(representations::GoalPostType::identifyType(std::string(NumberConversion::trim(getName())))) {}
 
 VisibleGoalPost::~VisibleGoalPost() = default;
 

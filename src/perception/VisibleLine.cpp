@@ -1,7 +1,7 @@
 #include "perception/VisibleLine.h"
 
 #include "tesmera_lib/math/MathUtils.h"
-#include "utils/parser/KeyValuePair.h"
+#include "perception/ExpressionReader.h"
 #include "utils/parser/ParserTreeNode.h"
 
 using tesmera_lib::math::MathUtils;
@@ -12,7 +12,7 @@ namespace perception {
 VisibleLine::VisibleLine(const utils::parser::ParserTreeNode &node) : VisibleObject(node), position2() {
     const utils::parser::ParserTreeNode *secondPolar = node.getChild(1);
     if (secondPolar != nullptr) {
-        position2 = lenientPolarPosition(utils::parser::KeyValuePair(secondPolar->getText(), ' ').getValue());
+        position2 = lenientPolarPosition(ExpressionReader::valueOf(secondPolar->getText()));
     }
 }
 

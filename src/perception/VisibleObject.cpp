@@ -1,11 +1,11 @@
 #include "perception/VisibleObject.h"
 
 #include <cmath>
-#include <vector>
 
+#include "perception/BlankTokens.h"
+#include "perception/ExpressionReader.h"
 #include "perception/NumberConversion.h"
 #include "tesmera_lib/math/MathUtils.h"
-#include "utils/parser/KeyValuePair.h"
 #include "utils/parser/ParserTreeNode.h"
 
 using tesmera_lib::math::MathUtils;
@@ -16,8 +16,8 @@ namespace perception {
 namespace {
 
 // The text after the first blank of a polar child ("pol d h v" -> "d h v").
-std::string polarValueOf(const utils::parser::ParserTreeNode &polarChild) {
-    return utils::parser::KeyValuePair(polarChild.getText(), ' ').getValue();
+std::string_view polarValueOf(const utils::parser::ParserTreeNode &polarChild) {
+    return ExpressionReader::valueOf(polarChild.getText());
 }
 
 } // namespace
@@ -80,19 +80,36 @@ double VisibleObject::getLatitudeAngleDeg() const {
     return MathUtils::radiansToDegrees(getLatitudeAngle());
 }
 
-void VisibleObject::setObjectType(const std::string &name) {
-    const std::string trimmed = NumberConversion::trim(name);
-    if (trimmed == "F1L" || trimmed == "F2L" || trimmed == "F1R" || trimmed == "F2R") {
-        visibleObjectType = VisibleObjectType::FLAG;
-    } else if (trimmed == "B") {
-        visibleObjectType = VisibleObjectType::BALL;
-    } else if (trimmed == "P") {
-        visibleObjectType = VisibleObjectType::PLAYER;
-    } else if (trimmed == "L") {
-        visibleObjectType = VisibleObjectType::LINE;
-    } else if (trimmed == "G1L" || trimmed == "G2L" || trimmed == "G1R" || trimmed == "G2R") {
-        visibleObjectType = VisibleObjectType::GOAL_POST;
+void VisibleObject::setObjectType(std::string_view name) {
+    const VisibleObjectType::VISIBLE_OBJECT_TYPE type = typeOfName(NumberConversion::trim(name));
+    if (type != VisibleObjectType::NONE) {
+        visibleObjectType = type;
     }
+}
+
+VisibleObjectType::VISIBLE_OBJECT_TYPE VisibleObject::typeOfName(std::string_view name) {
+    if (name.size() == 1) {
+        switch (name[0]) {
+        case 'B':
+            return VisibleObjectType::BALL;
+        case 'P':
+            return VisibleObjectType::PLAYER;
+        case 'L':
+            return VisibleObjectType::LINE;
+        default:
+            return VisibleObjectType::NONE;
+        }
+    }
+    // F1L, F2L, F1R, F2R and G1L, G2L, G1R, G2R.
+    if (name.size() == 3 && (name[1] == '1' || name[1] == '2') && (name[2] == 'L' || name[2] == 'R')) {
+        if (name[0] == 'F') {
+            return VisibleObjectType::FLAG;
+        }
+        if (name[0] == 'G') {
+            return VisibleObjectType::GOAL_POST;
+        }
+    }
+    return VisibleObjectType::NONE;
 }
 
 Vector3<double> VisibleObject::polarToCartesian(double distance, double horizontalDeg, double latitudeDeg) {
@@ -103,21 +120,23 @@ Vector3<double> VisibleObject::polarToCartesian(double distance, double horizont
                            distance * std::sin(latitude));
 }
 
-Vector3<double> VisibleObject::lenientPolarPosition(const std::string &polarValue) {
-    const std::vector<std::string> tokens = NumberConversion::splitAtBlanks(polarValue);
+Vector3<double> VisibleObject::lenientPolarPosition(std::string_view polarValue) {
+    BlankTokens tokens(polarValue);
+    std::string_view token;
     double values[3] = {0.0, 0.0, 0.0};
-    for (std::size_t i = 0; i < 3 && i < tokens.size(); ++i) {
-        values[i] = NumberConversion::lenientDouble(tokens[i]);
+    for (std::size_t i = 0; i < 3 && tokens.next(token); ++i) {
+        values[i] = NumberConversion::lenientDouble(token);
     }
     return polarToCartesian(values[0], values[1], values[2]);
 }
 
-Vector3<double> VisibleObject::strictPolarPosition(const std::string &polarValue) {
-    const std::vector<std::string> tokens = NumberConversion::splitAtBlanks(polarValue);
+Vector3<double> VisibleObject::strictPolarPosition(std::string_view polarValue) {
+    BlankTokens tokens(polarValue);
     double values[3];
-    for (std::size_t i = 0; i < 3; ++i) {
+    for (double &value : values) {
         // A missing number is as bad as a non-numeric one.
-        values[i] = NumberConversion::strictDouble(i < tokens.size() ? tokens[i] : std::string());
+        std::string_view token;
+        value = NumberConversion::strictDouble(tokens.next(token) ? token : std::string_view());
     }
     return polarToCartesian(values[0], values[1], values[2]);
 }

@@ -2,6 +2,7 @@
 #define PERCEPTION_VISIBLEOBJECT_H
 
 #include <string>
+#include <string_view>
 
 #include "perception/Perceptor.h"
 #include "perception/VisibleObjectType.h"
@@ -45,17 +46,20 @@ public:
     double getHorizontalAngleDeg() const;
     double getLatitudeAngleDeg() const;
 
-    // Sets the type from a server name ("F1L", "B", "P", "L", "G1R", ...);
-    // a name that is none of these leaves the type as it is.
-    void setObjectType(const std::string &name);
+    // Sets the type from a server name ("F1L", "B", "P", "L", "G1R", ...),
+    // trimmed; a name that is none of these leaves the type as it is.
+    void setObjectType(std::string_view name);
+    // The type a server name stands for, compared exactly; NONE for any other
+    // name.
+    static VisibleObjectType::VISIBLE_OBJECT_TYPE typeOfName(std::string_view name);
 
     // Cartesian camera-frame point of a polar text "d h v" (metres, degrees,
     // degrees). The lenient form reads missing or non-numeric numbers as 0;
-    // the strict form throws boost::bad_lexical_cast for them.
+    // the strict form throws MalformedNumber for them.
     static tesmera_lib::math::Vector3<double> polarToCartesian(double distance, double horizontalDeg,
                                                               double latitudeDeg);
-    static tesmera_lib::math::Vector3<double> lenientPolarPosition(const std::string &polarValue);
-    static tesmera_lib::math::Vector3<double> strictPolarPosition(const std::string &polarValue);
+    static tesmera_lib::math::Vector3<double> lenientPolarPosition(std::string_view polarValue);
+    static tesmera_lib::math::Vector3<double> strictPolarPosition(std::string_view polarValue);
 
 protected:
     // The same measures for any point; lines use them for their second end.

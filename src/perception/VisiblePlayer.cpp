@@ -1,7 +1,7 @@
 #include "perception/VisiblePlayer.h"
 
+#include "perception/ExpressionReader.h"
 #include "perception/NumberConversion.h"
-#include "utils/parser/KeyValuePair.h"
 #include "utils/parser/ParserTreeNode.h"
 
 using tesmera_lib::math::Vector3;
@@ -14,12 +14,11 @@ VisiblePlayer::VisiblePlayer(const utils::parser::ParserTreeNode &node) : Visibl
     setObjectType(node.getText());
     for (const auto &child : node.getChildren()) {
         const std::string &text = child->getText();
-        const std::string key = childKey(text);
+        const std::string_view key = childKey(text);
         if (key == "id") {
-            id = NumberConversion::strictInt(
-                NumberConversion::trim(utils::parser::KeyValuePair(text, ' ').getValue()));
+            id = NumberConversion::strictInt(NumberConversion::trim(ExpressionReader::valueOf(text)));
         } else if (key == "team") {
-            teamName = NumberConversion::trim(utils::parser::KeyValuePair(text, ' ').getValue());
+            teamName = NumberConversion::trim(ExpressionReader::valueOf(text));
         } else {
             const utils::parser::ParserTreeNode *polarChild = child->getChild(0);
             if (polarChild == nullptr) {
@@ -27,9 +26,8 @@ VisiblePlayer::VisiblePlayer(const utils::parser::ParserTreeNode &node) : Visibl
             }
             // The first sighting of a body part wins; later duplicates are
             // ignored, but their coordinates must still be numbers.
-            const Vector3<double> bodyPartPosition =
-                strictPolarPosition(utils::parser::KeyValuePair(polarChild->getText(), ' ').getValue());
-            bodyParts.insert(std::make_pair(key, bodyPartPosition));
+            const Vector3<double> bodyPartPosition = strictPolarPosition(ExpressionReader::valueOf(polarChild->getText()));
+            bodyParts.try_emplace(std::string(key), bodyPartPosition);
         }
     }
     if (!bodyParts.empty()) {
@@ -75,8 +73,8 @@ std::vector<std::string> VisiblePlayer::getAllBodyParts() const {
     return names;
 }
 
-std::string VisiblePlayer::childKey(const std::string &text) {
-    const std::string key = NumberConversion::trim(utils::parser::KeyValuePair(text, ' ').getKey());
+std::string_view VisiblePlayer::childKey(std::string_view text) {
+    const std::string_view key = NumberConversion::trim(ExpressionReader::keyOf(text));
     return key.empty() ? NumberConversion::trim(text) : key;
 }
 

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "perception/VisibleObject.h"
@@ -18,7 +19,7 @@ public:
     VisiblePlayer();
     // Children "team", "id" and one per body part with a nested polar child.
     // The id and the body-part coordinates are read strictly: a non-numeric
-    // or missing number throws boost::bad_lexical_cast. A body part without
+    // or missing number throws MalformedNumber. A body part without
     // its polar child is left out.
     explicit VisiblePlayer(const utils::parser::ParserTreeNode &node);
     virtual ~VisiblePlayer();
@@ -37,8 +38,9 @@ public:
     std::vector<std::string> getAllBodyParts() const;
 
     // Key of a player child: the text before the first blank, trimmed, or the
-    // whole trimmed text when that is empty (a body part holds no blank).
-    static std::string childKey(const std::string &text);
+    // whole trimmed text when that is empty (a body part holds no blank). A
+    // view into the text.
+    static std::string_view childKey(std::string_view text);
 
 private:
     std::string teamName;

@@ -12,27 +12,19 @@ namespace perception {
 namespace {
 
 using utils::parser::ParserTreeNode;
-
-bool isFlagName(const std::string &text) {
-    return text == "F1L" || text == "F2L" || text == "F1R" || text == "F2R";
-}
-
-bool isGoalPostName(const std::string &text) {
-    return text == "G1L" || text == "G2L" || text == "G1R" || text == "G2R";
-}
+using Type = VisibleObjectType::VISIBLE_OBJECT_TYPE;
 
 // A message cut short may end inside an object. Such an object is dropped
 // whole instead of being placed at a made-up position: a point object needs
 // its polar child, a line both of them, and every body part of a player its
 // own.
-bool isComplete(const ParserTreeNode &child) {
-    const std::string &text = child.getText();
-    if (text == "L") {
+bool isComplete(const ParserTreeNode &child, Type type) {
+    if (type == VisibleObjectType::LINE) {
         return child.getNumberOfChildren() >= 2;
     }
-    if (text == "P") {
+    if (type == VisibleObjectType::PLAYER) {
         for (const auto &part : child.getChildren()) {
-            const std::string key = VisiblePlayer::childKey(part->getText());
+            const std::string_view key = VisiblePlayer::childKey(part->getText());
             if (key != "id" && key != "team" && part->getNumberOfChildren() == 0) {
                 return false;
             }
@@ -42,25 +34,33 @@ bool isComplete(const ParserTreeNode &child) {
     return child.getNumberOfChildren() >= 1;
 }
 
+std::shared_ptr<VisibleObject> makeObject(const ParserTreeNode &child, Type type) {
+    switch (type) {
+    case VisibleObjectType::FLAG:
+        return std::make_shared<VisibleFlag>(child);
+    case VisibleObjectType::PLAYER:
+        return std::make_shared<VisiblePlayer>(child);
+    case VisibleObjectType::LINE:
+        return std::make_shared<VisibleLine>(child);
+    case VisibleObjectType::GOAL_POST:
+        return std::make_shared<VisibleGoalPost>(child);
+    case VisibleObjectType::BALL:
+        return std::make_shared<VisibleBall>(child);
+    default:
+        return nullptr;
+    }
+}
+
 } // namespace
 
 VisionPerceptor::VisionPerceptor(utils::parser::ParserTreeNode &node) : Perceptor(node) {
+    visibleObjects.reserve(node.getNumberOfChildren());
     for (const auto &childPointer : node.getChildren()) {
         const ParserTreeNode &child = *childPointer;
-        const std::string &text = child.getText();
-        if (!isComplete(child)) {
-            continue;
-        }
-        if (isFlagName(text)) {
-            visibleObjects.push_back(std::make_shared<VisibleFlag>(child));
-        } else if (text == "P") {
-            visibleObjects.push_back(std::make_shared<VisiblePlayer>(child));
-        } else if (text == "L") {
-            visibleObjects.push_back(std::make_shared<VisibleLine>(child));
-        } else if (isGoalPostName(text)) {
-            visibleObjects.push_back(std::make_shared<VisibleGoalPost>(child));
-        } else if (text == "B") {
-            visibleObjects.push_back(std::make_shared<VisibleBall>(child));
+        // Object names are compared exactly; others are not objects.
+        const Type type = VisibleObject::typeOfName(child.getText());
+        if (type != VisibleObjectType::NONE && isComplete(child, type)) {
+            visibleObjects.push_back(makeObject(child, type));
         }
     }
 }

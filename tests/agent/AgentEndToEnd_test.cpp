@@ -138,6 +138,18 @@ TEST(AgentEndToEnd, RefusesAFrameBeyondOneMebibyteWithAnErrorThatSaysSo) {
     }
 }
 
+TEST(AgentEndToEnd, AMalformedNumberEndsThePlayerWithALineNamingIt) {
+    std::vector<std::string> m = recordedMessages(2);
+    Script script;
+    script.add(Step::send(m[0]))
+        .add(Step::send("(time (now 1.00))(GYR (n torso) (rt 1x3 0.00 0.00))(HJ (n hj1) (ax 0.00))"))
+        .add(Step::send(m[1]));
+    Session session(script);
+    EXPECT_EQ(session.exitStatus, 1);
+    EXPECT_EQ(session.agent->standardError(), "server message: \"GYR\" holds \"1x3\" where a number belongs\n");
+    EXPECT_EQ(session.server.commands().size(), 3u) << "the first message is answered, the malformed one is not";
+}
+
 TEST(AgentEndToEnd, ReportsAServerThatIsNotThere) {
     int freePort;
     {

@@ -1,5 +1,6 @@
 #include "perception/Perceptor.h"
 
+#include <cctype>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -69,6 +70,24 @@ TEST(PerceptorTest, HingeJointByTrimmedCaseInsensitiveSensorName) {
     for (const auto &c : cases) {
         EXPECT_EQ(Perceptor::getHingeJoint(c.name), c.joint) << "[" << c.name << "]";
     }
+}
+
+TEST(PerceptorTest, EverySensorNameFindsItsJointInAnyCase) {
+    for (int i = 0; i < NaoJoints::NUM_HINGE_JOINTS; ++i) {
+        const auto joint = static_cast<NaoJoints::HINGE_JOINTS>(i);
+        const std::string name = NaoJoints::getSensorName(joint);
+        std::string upper = name;
+        for (char &c : upper) {
+            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        }
+        EXPECT_EQ(Perceptor::getHingeJoint(name), joint) << name;
+        EXPECT_EQ(Perceptor::getHingeJoint(upper), joint) << upper;
+        // Longer or shorter by one character is another name.
+        EXPECT_EQ(Perceptor::getHingeJoint(name + "1"), NaoJoints::NUM_HINGE_JOINTS) << name;
+        EXPECT_EQ(Perceptor::getHingeJoint(name.substr(1)), NaoJoints::NUM_HINGE_JOINTS) << name;
+        EXPECT_EQ(Perceptor::getHingeJoint(name + std::string(8, ' ') + "x"), NaoJoints::NUM_HINGE_JOINTS) << name;
+    }
+    EXPECT_EQ(Perceptor::getHingeJoint(std::string("hj1\0", 4)), NaoJoints::NUM_HINGE_JOINTS);
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "perception/Perception.h"
+#include "utils/parser/Parser.h"
 #include "Script.h"
 
 namespace {
@@ -49,6 +50,18 @@ void perceiveFullMessage(benchmark::State &state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * message.size()));
 }
 BENCHMARK(perceiveFullMessage);
+
+// The share of perceiving the full message that is building its parse tree
+// (and tearing it down).
+void parseFullMessage(benchmark::State &state) {
+    utils::parser::Parser parser;
+    const std::string message = fullMessage();
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(parser.parseMessage(message));
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * message.size()));
+}
+BENCHMARK(parseFullMessage);
 
 void perceiveMessageWithoutVision(benchmark::State &state) {
     perception::Perception perception("Tesmera");

@@ -1,13 +1,12 @@
 // Whatever bytes arrive as a server message, perceiving them either succeeds
 // or ends with the conversion error of a malformed number. Anything else (a
 // crash, a read beyond the data, another exception, a hang) is a finding.
-#include <boost/lexical_cast.hpp>
-
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 #include "communication/ServerSocketImpl.h"
+#include "perception/MalformedNumber.h"
 #include "perception/Perception.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
@@ -20,11 +19,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // A frame skipped to reach a newer one, then the same bytes as the newest.
     try {
         perception.perceiveOneTimeItems(message);
-    } catch (const boost::bad_lexical_cast &) {
+    } catch (const perception::MalformedNumber &) {
     }
     try {
         perception.perceiveMessage(message);
-    } catch (const boost::bad_lexical_cast &) {
+    } catch (const perception::MalformedNumber &) {
     }
     return 0;
 }

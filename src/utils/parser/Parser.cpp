@@ -7,7 +7,17 @@ namespace parser {
 
 namespace {
 
-const char *const PARENTHESES = "()";
+// The position of the first "(" or ")" at or after position, or the length.
+// A plain loop: std::string::find_first_of calls memchr once per character,
+// which made the scan the dearest part of perceiving a message.
+std::size_t nextParenthesis(const std::string &message, std::size_t position) {
+    const char *const text = message.data();
+    const std::size_t length = message.size();
+    while (position < length && text[position] != '(' && text[position] != ')') {
+        ++position;
+    }
+    return position;
+}
 
 // Ids are stored as int; only a message of more than 2^31 characters could
 // nest deeper than that, and such a node keeps the largest int.
@@ -54,8 +64,7 @@ std::size_t Parser::parseExpression(ParserTreeNode &node, const std::string &mes
     while (position < length) {
         ParserTreeNode &current = *openNodes.back();
         // Plain characters up to the next parenthesis join the text in one go.
-        const std::size_t next = message.find_first_of(PARENTHESES, position);
-        const std::size_t stop = next == std::string::npos ? length : next;
+        const std::size_t stop = nextParenthesis(message, position);
         current.getText().append(message, position, stop - position);
         position = stop;
         if (position == length) {

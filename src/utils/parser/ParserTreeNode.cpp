@@ -59,6 +59,11 @@ ParserTreeNode *ParserTreeNode::getChild(std::size_t index) {
 }
 
 ParserTreeNode &ParserTreeNode::addChild(int id) {
+    // Most expressions of a server message nest two to four others; room for
+    // four at once spares them growing the list one step at a time.
+    if (children.empty()) {
+        children.reserve(4);
+    }
     children.push_back(std::make_unique<ParserTreeNode>(id));
     return *children.back();
 }
