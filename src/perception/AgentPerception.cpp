@@ -102,7 +102,7 @@ void AgentPerception::update(const std::vector<std::unique_ptr<Perceptor>> &perc
             break;
         }
     }
-    naoJoints.assign(jointReadings);
+    HingeJointPerceptor::readAngles(jointReadings, naoJoints);
 }
 
 int AgentPerception::getUniformNumber() const {

@@ -1,7 +1,5 @@
 #include "representations/NaoJoints.h"
 
-#include "perception/HingeJointPerceptor.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -69,20 +67,6 @@ NaoJoints::NaoJoints(const std::vector<double> &values) {
     const std::size_t count = std::min<std::size_t>(values.size(), NUM_HINGE_JOINTS);
     for (std::size_t i = 0; i < count; ++i) {
         this->*MEMBERS[i] = values[i];
-    }
-}
-
-NaoJoints::NaoJoints(const std::vector<perception::HingeJointPerceptor> &perceptors) {
-    assign(perceptors);
-}
-
-void NaoJoints::assign(const std::vector<perception::HingeJointPerceptor> &perceptors) {
-    clear();
-    for (const perception::HingeJointPerceptor &perceptor : perceptors) {
-        const HINGE_JOINTS joint = perception::Perceptor::getHingeJoint(perceptor.getName());
-        if (isJoint(joint)) {
-            this->*MEMBERS[joint] = perceptor.getAngle();
-        }
     }
 }
 

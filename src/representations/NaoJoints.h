@@ -5,10 +5,6 @@
 #include <string>
 #include <vector>
 
-namespace perception {
-class HingeJointPerceptor;
-}
-
 namespace representations {
 
 // One number per hinge joint of the robot: measured angles, desired angles,
@@ -70,12 +66,6 @@ public:
     NaoJoints() = default;
     // Element i is joint index i; missing elements stay 0, extra ones are ignored.
     explicit NaoJoints(const std::vector<double> &values);
-
-    // The measured angles of one cycle: every joint 0, then each perceptor in
-    // order sets the joint its sensor name reads (case-insensitive); unknown
-    // names are ignored and a joint listed twice keeps the last value.
-    explicit NaoJoints(const std::vector<perception::HingeJointPerceptor> &perceptors);
-    void assign(const std::vector<perception::HingeJointPerceptor> &perceptors);
 
     void clear();
 

@@ -6,9 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include "perception/HingeJointPerceptor.h"
-#include "tesmera_lib/math/MathUtils.h"
-#include "utils/parser/Parser.h"
 
 using representations::NaoJoints;
 
@@ -268,47 +265,5 @@ TEST(NaoJointsTest, MirroringSwapsSidesKeepingPitchesAndNegatingRollsAndYaws) {
 }
 
 namespace {
-
-using perception::HingeJointPerceptor;
-
-TEST(NaoJointsPerceptorTest, EverySensorNameSetsItsOwnJoint) {
-    // Catches a joint wired to the wrong field, e.g. the neck's two swapped.
-    std::vector<HingeJointPerceptor> perceptors;
-    for (int i = NaoJoints::NUM_HINGE_JOINTS - 1; i >= 0; --i) {
-        perceptors.emplace_back(NaoJoints::getSensorName(joint(i)), i + 0.5);
-    }
-    const NaoJoints joints(perceptors);
-    for (int i = 0; i < NaoJoints::NUM_HINGE_JOINTS; ++i) {
-        EXPECT_EQ(joints.getValue(joint(i)), i + 0.5) << NaoJoints::getSensorName(joint(i));
-    }
-}
-
-TEST(NaoJointsPerceptorTest, NamesCaseInsensitiveUnknownIgnoredLastWins) {
-    const std::vector<HingeJointPerceptor> perceptors = {
-        {"hj1", 0.1}, {"HJ2", 0.2}, {"xyz", 9.0}, {"laj3", 0.3}, {"LAJ3", -0.4},
-    };
-    const NaoJoints joints(perceptors);
-    EXPECT_EQ(joints.neckYaw, 0.1);
-    EXPECT_EQ(joints.neckPitch, 0.2);
-    EXPECT_EQ(joints.leftArmRoll, -0.4);
-    NaoJoints expected;
-    expected.neckYaw = 0.1;
-    expected.neckPitch = 0.2;
-    expected.leftArmRoll = -0.4;
-    EXPECT_EQ(joints.toSimpleString(), expected.toSimpleString());
-}
-
-TEST(NaoJointsPerceptorTest, AssignStartsFromZero) {
-    NaoJoints joints(indexValues());
-    std::unique_ptr<utils::parser::ParserTreeNode> root =
-        utils::parser::Parser().parseMessage("(HJ (n rlj4) (ax 90))");
-    joints.assign({HingeJointPerceptor(*root->getChild(0))});
-    EXPECT_DOUBLE_EQ(joints.rightKneePitch, tesmera_lib::math::MathUtils::PI / 2);
-    EXPECT_EQ(joints.lInfiniteNorm(), joints.rightKneePitch);
-    EXPECT_EQ(joints.neckYaw, 0.0);
-
-    joints.assign({});
-    EXPECT_EQ(joints.toSimpleString(), NaoJoints().toSimpleString());
-}
 
 } // namespace
