@@ -65,26 +65,32 @@ TEST_P(ShippedConfigurationOfType, LoadsEveryFileAndDefinesEveryKeyframeType) {
     }
 }
 
-// The right kick file is written from the left one by the mirror tool; the
+// The right kick files are written from the left ones by the mirror tool; the
 // player mirrors pages at run time with its own rule. Both must agree, or a
 // page mirrored at run time moves differently from its written twin.
-TEST(ShippedConfiguration, RightKickIsTheLeftKickMirroredAsThePlayerMirrors) {
+TEST(ShippedConfiguration, RightKicksAreTheLeftKicksMirroredAsThePlayerMirrors) {
     using control::keyframe::KeyframeType;
     auto root = utils::configure_tree::ParameterTreeCreator(SHIPPED_CONFIGURATION).getRoot();
     control::keyframe::manager::KeyframePageManager manager;
     manager.setParameter(root->getChild("control").getChild("stateMachine").getChild("keyframe"));
-    auto right = manager.getPage(KeyframeType::KICK_RIGHT_LEG);
-    auto left = manager.getPage(KeyframeType::KICK_LEFT_LEG);
-    right->reset();
-    left->reset();
-    const representations::NaoJoints measured;
-    for (double time = 10.0; time < 10.0 + left->getMovementTime() + 1.0; time += 0.02) {
-        const representations::NaoJoints written = right->getDesiredJoints(measured, time, false);
-        const representations::NaoJoints mirrored = left->getDesiredJoints(measured, time, true);
-        for (int joint = 2; joint < representations::NaoJoints::NUM_HINGE_JOINTS; ++joint) {
-            const auto j = static_cast<representations::NaoJoints::HINGE_JOINTS>(joint);
-            ASSERT_NEAR(written.getValue(j), mirrored.getValue(j), 1e-12)
-                << representations::NaoJoints::getLabel(j) << " at " << time;
+    const std::pair<std::string, std::string> pairs[] = {
+        {KeyframeType::KICK_RIGHT_LEG, KeyframeType::KICK_LEFT_LEG},
+        {KeyframeType::KICK_RIGHT_LEG_STANDING, KeyframeType::KICK_LEFT_LEG_STANDING},
+    };
+    for (const auto &pair : pairs) {
+        auto right = manager.getPage(pair.first);
+        auto left = manager.getPage(pair.second);
+        right->reset();
+        left->reset();
+        const representations::NaoJoints measured;
+        for (double time = 10.0; time < 10.0 + left->getMovementTime() + 1.0; time += 0.02) {
+            const representations::NaoJoints written = right->getDesiredJoints(measured, time, false);
+            const representations::NaoJoints mirrored = left->getDesiredJoints(measured, time, true);
+            for (int joint = 2; joint < representations::NaoJoints::NUM_HINGE_JOINTS; ++joint) {
+                const auto j = static_cast<representations::NaoJoints::HINGE_JOINTS>(joint);
+                ASSERT_NEAR(written.getValue(j), mirrored.getValue(j), 1e-12)
+                    << pair.first << " " << representations::NaoJoints::getLabel(j) << " at " << time;
+            }
         }
     }
 }

@@ -54,8 +54,9 @@ TrialResult runKickTrial(LabSession &session, const TrialSpec &spec, int run) {
     if (zmp) {
         session.script().kick();
     } else {
-        session.script().keyframe(left ? control::keyframe::KeyframeType::KICK_LEFT_LEG
-                                       : control::keyframe::KeyframeType::KICK_RIGHT_LEG);
+        const std::string legsKick =
+            left ? control::keyframe::KeyframeType::KICK_LEFT_LEG : control::keyframe::KeyframeType::KICK_RIGHT_LEG;
+        session.script().keyframe(spec.page.empty() ? legsKick : spec.page);
     }
     const MotionStateType::MOTION_STATE_TYPE kicking = zmp ? MotionStateType::KICK : MotionStateType::KEYFRAME;
     const bool started = session.runUntil([&] { return session.motionState() == kicking; }, MOTION_START_LIMIT);

@@ -39,6 +39,8 @@ po::options_description makeOptions() {
         ("vpsi", po::value<double>(), "walk turn rate, rad/s (counter-clockwise positive)")
         ("mode", po::value<int>(), "walk mode number (0, 1, 3, 4, 5, 6)")
         ("leg", po::value<std::string>(), "kicking leg: left or right")
+        ("page", po::value<std::string>(), "kick: the keyframe page to play (default the leg's kick), "
+                                           "e.g. kickLeftLegStanding")
         ("trace", po::value<std::string>(), "write every exact pose (and ball position) to this CSV file")
         ("every-type", "run the trials for each robot type the team fields, one after the other "
                        "(as agent numbers 1, 4 and 7)");
@@ -160,6 +162,10 @@ LabOptions parseLabOptions(int argc, const char *const *argv) {
     requireTrial(values, "vpsi", options.trial, {"walk", "turn"});
     requireTrial(values, "mode", options.trial, {"walk", "turn", "square"});
     requireTrial(values, "leg", options.trial, {"kick", "zmp-kick"});
+    requireTrial(values, "page", options.trial, {"kick"});
+    if (values.count("page")) {
+        options.page = values["page"].as<std::string>();
+    }
     if (values.count("trace")) {
         options.traceFile = values["trace"].as<std::string>();
     }

@@ -27,6 +27,8 @@ struct LabOptions {
     std::optional<double> vpsi;
     std::optional<int> mode;
     std::optional<std::string> leg;
+    // Kick: the keyframe page to play instead of the leg's kick.
+    std::optional<std::string> page;
     // Where to write every exact pose the trials saw (CSV); none when empty.
     std::string traceFile;
     // Run the trials once for each robot type the team fields, each with

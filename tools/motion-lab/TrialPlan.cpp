@@ -43,8 +43,10 @@ TrialSpec walk(const std::string &label, const Pose2D &velocity, std::optional<i
 }
 
 TrialSpec kick(const std::string &trial, const std::string &leg, const LabOptions &options) {
-    TrialSpec result = spec(trial, trial + "-" + leg, options);
+    const std::string page = trial == "kick" ? options.page.value_or("") : "";
+    TrialSpec result = spec(trial, trial + "-" + leg + (page.empty() ? "" : "-" + page), options);
     result.leg = leg;
+    result.page = page;
     return result;
 }
 

@@ -22,6 +22,7 @@ struct TrialSpec {
     // Empty: the walk request chooses, as the agent's own requests do.
     std::optional<int> mode;
     std::string leg; // kicks: left or right
+    std::string page; // keyframe kick: the page to play; empty for the leg's kick
 };
 
 // Defaults of the suite "all" runs and of trials given without velocities.

@@ -18,6 +18,9 @@ public:
     static const std::string MOVE_ARM_TO_FALL_BACK;
     static const std::string KICK_RIGHT_LEG;
     static const std::string KICK_LEFT_LEG;
+    // Shorter kicks after which the robot stays on its feet.
+    static const std::string KICK_RIGHT_LEG_STANDING;
+    static const std::string KICK_LEFT_LEG_STANDING;
     static const std::string CATCH_RIGHT;
     static const std::string CATCH_LEFT;
     static const std::string HOCKEY;

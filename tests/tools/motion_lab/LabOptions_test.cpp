@@ -56,6 +56,7 @@ TEST(LabOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(*parse({"--trial", "kick", "--leg", "left"}).leg, "left");
     EXPECT_EQ(parse({"--trial", "square", "--trace", "square.csv"}).traceFile, "square.csv");
     EXPECT_TRUE(parse({"--trial", "all", "--every-type"}).everyType);
+    EXPECT_EQ(*parse({"--trial", "kick", "--page", "kickLeftLegStanding"}).page, "kickLeftLegStanding");
     EXPECT_FALSE(parse({"--trial", "all"}).everyType);
 }
 
@@ -107,6 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{{"--trial", "stand", "--agent-number", "12"}, "agent number"},
                       RefusedCase{{"--trial", "stand", "--team-name", "A B"}, "team name"},
                       RefusedCase{{"--trial", "stand", "--speed", "1"}, "speed"},
-                      RefusedCase{{"--trial", "all", "--every-type", "--agent-number", "4"}, "--agent-number"}));
+                      RefusedCase{{"--trial", "all", "--every-type", "--agent-number", "4"}, "--agent-number"},
+                      RefusedCase{{"--trial", "walk", "--page", "kickLeftLeg"}, "--page"}));
 
 } // namespace

@@ -61,6 +61,13 @@ TEST(TrialPlanTest, EachTrialHasItsOwnDefaults) {
     const auto kick = planTrials(trial("kick"))[0];
     EXPECT_EQ(kick.leg, "right");
     EXPECT_EQ(kick.label, "kick-right");
+    EXPECT_EQ(kick.page, "");
+    LabOptions standing = trial("kick");
+    standing.leg = "left";
+    standing.page = "kickLeftLegStanding";
+    const auto chosen = planTrials(standing)[0];
+    EXPECT_EQ(chosen.page, "kickLeftLegStanding");
+    EXPECT_EQ(chosen.label, "kick-left-kickLeftLegStanding");
 }
 
 TEST(TrialPlanTest, AllRunsEveryTrialOnceWithTheSuiteVelocities) {
