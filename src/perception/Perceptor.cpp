@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <stdexcept>
+#include <string>
 
 #include "perception/ExpressionReader.h"
 #include "perception/NumberConversion.h"
@@ -47,15 +49,16 @@ std::uint64_t shortNameKey(std::string_view name) {
     return key;
 }
 
-// The keys of all sensor names, and whether every name has one.
+// The keys of all sensor names; every sensor name is short enough for one.
 struct SensorNameKeys {
     std::array<std::uint64_t, NaoJoints::NUM_HINGE_JOINTS> keys{};
-    bool complete = true;
 
     SensorNameKeys() {
         for (int i = 0; i < NaoJoints::NUM_HINGE_JOINTS; ++i) {
             keys[i] = shortNameKey(NaoJoints::getSensorName(static_cast<NaoJoints::HINGE_JOINTS>(i)));
-            complete = complete && keys[i] != 0;
+            if (keys[i] == 0) {
+                throw std::logic_error("sensor name of joint " + std::to_string(i) + " is too long for a key");
+            }
         }
     }
 };
@@ -102,22 +105,9 @@ NaoJoints::HINGE_JOINTS Perceptor::getHingeJoint(std::string_view name) {
     const std::string_view trimmed = NumberConversion::trim(name);
     const std::uint64_t key = shortNameKey(trimmed);
     const SensorNameKeys &sensorKeys = sensorNameKeys();
-    if (sensorKeys.complete) {
-        for (int i = 0; i < NaoJoints::NUM_HINGE_JOINTS; ++i) {
-            if (sensorKeys.keys[i] == key) {
-                return static_cast<NaoJoints::HINGE_JOINTS>(i);
-            }
-        }
-        return NaoJoints::NUM_HINGE_JOINTS;
-    }
-    // Some sensor name is too long (or empty) for a key: those are compared in
-    // full.
     for (int i = 0; i < NaoJoints::NUM_HINGE_JOINTS; ++i) {
-        const NaoJoints::HINGE_JOINTS joint = static_cast<NaoJoints::HINGE_JOINTS>(i);
-        const std::uint64_t sensorKey = sensorKeys.keys[i];
-        if (sensorKey != 0 ? sensorKey == key
-                           : ExpressionReader::equalsIgnoringCase(trimmed, NaoJoints::getSensorName(joint))) {
-            return joint;
+        if (sensorKeys.keys[i] == key) {
+            return static_cast<NaoJoints::HINGE_JOINTS>(i);
         }
     }
     return NaoJoints::NUM_HINGE_JOINTS;
