@@ -81,8 +81,9 @@ int GameState::toRelativePlayMode(int playMode, int playSide) {
     case PlayMode::GOAL_LEFT:
     case PlayMode::FREE_KICK_LEFT:
     case PlayMode::DIRECT_FREE_KICK_LEFT:
-        // Own mode for a left team, the opponent's (the next number) otherwise.
-        return playSide == PlaySide::LEFT ? playMode : playMode + 1;
+        // Own mode unless the team is known to play on the right; the
+        // opponent's (the next number) then.
+        return playSide == PlaySide::RIGHT ? playMode + 1 : playMode;
     case PlayMode::KICK_OFF_RIGHT:
     case PlayMode::KICK_IN_RIGHT:
     case PlayMode::CORNER_KICK_RIGHT:
@@ -91,7 +92,7 @@ int GameState::toRelativePlayMode(int playMode, int playSide) {
     case PlayMode::GOAL_RIGHT:
     case PlayMode::FREE_KICK_RIGHT:
     case PlayMode::DIRECT_FREE_KICK_RIGHT:
-        return playSide == PlaySide::LEFT ? playMode : playMode - 1;
+        return playSide == PlaySide::RIGHT ? playMode - 1 : playMode;
     default:
         return RelativePlayMode::NONE;
     }

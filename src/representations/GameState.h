@@ -29,10 +29,10 @@ public:
     // The server's name of a play mode; empty for NONE and for values outside
     // the table.
     static std::string playModeToText(int playMode);
-    // The absolute play mode seen from a team on the given side. Only a team
-    // known to play on the left keeps the left modes as its own; while the
-    // side is unknown, left modes count as the opponent's. Values outside the
-    // table give RelativePlayMode::NONE.
+    // The absolute play mode seen from a team on the given side. Until the
+    // server has named the side the team counts as playing on the left, the
+    // same rule the field's landmarks follow. Values outside the table give
+    // RelativePlayMode::NONE.
     static int toRelativePlayMode(int playMode, int playSide);
 
 private:
