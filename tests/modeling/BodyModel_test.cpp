@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <random>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "control/walking/InverseKinematics.h"
+#include "control/walking/RobotPhysicalParameters.h"
 #include "modeling/BoundingBox.h"
 #include "representations/NaoJoints.h"
 #include "tesmera_lib/math/Pose3D.h"
@@ -209,6 +212,8 @@ struct PostureCase {
     Vector3<double> expected;
 };
 
+void PrintTo(const PostureCase &c, std::ostream *out) { *out << c.name; }
+
 class BodyModelPostureTest : public ::testing::TestWithParam<PostureCase> {};
 
 TEST_P(BodyModelPostureTest, PartLandsWhereWorkedOut) {
@@ -392,5 +397,38 @@ TEST(BodyModelTest, MirroredPostureGivesMirroredBody) {
                    1e-12);
         const Vector3<double> com = model.computeCenterOfMass();
         expectNear(mirrorModel.computeCenterOfMass(), {com.x, -com.y, com.z}, 1e-12);
+    }
+}
+
+// The walk's leg angles, turned into the simulator's directions, put the foot
+// centres where the walk asked, flat on the ground and turned by the asked
+// yaw: the model's hinge directions agree with the motion engines' direction
+// factors on every leg joint.
+TEST(BodyModelTest, FeetLandWhereTheWalkInverseKinematicsAims) {
+    const control::walking::InverseKinematics kinematics(
+        control::walking::RobotPhysicalParameters::getNaoPhysicalParameters());
+    std::mt19937 generator(99);
+    std::uniform_real_distribution<double> forward(-0.05, 0.05);
+    std::uniform_real_distribution<double> outward(-0.01, 0.04);
+    std::uniform_real_distribution<double> height(0.28, 0.34);
+    std::uniform_real_distribution<double> yaw(-0.3, 0.3);
+    BodyModel model;
+    for (int trial = 0; trial < 20; ++trial) {
+        // Foot centres in the torso frame, the height counted downwards.
+        const Vector3<double> left(forward(generator), 0.055 + outward(generator), -height(generator));
+        const Vector3<double> right(forward(generator), -0.055 - outward(generator), -height(generator));
+        const double leftYaw = yaw(generator);
+        const double rightYaw = yaw(generator);
+        NaoJoints joints;
+        kinematics.computeJointsTargets(left.x, left.y, -left.z, leftYaw, right.x, right.y, -right.z, rightYaw,
+                                        joints);
+        model.update(joints * NaoJoints::getNaoDirectionsFixing());
+
+        SCOPED_TRACE("left " + std::to_string(trial));
+        expectNear(model.getTransformAtCenter(modeling::LEFT_FOOT),
+                   Pose3D(RotationMatrix().rotateZ(leftYaw), left), 1e-9);
+        SCOPED_TRACE("right " + std::to_string(trial));
+        expectNear(model.getTransformAtCenter(modeling::RIGHT_FOOT),
+                   Pose3D(RotationMatrix().rotateZ(rightYaw), right), 1e-9);
     }
 }
