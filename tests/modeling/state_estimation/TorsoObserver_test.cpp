@@ -56,26 +56,61 @@ bool isFinite(const TorsoObserver &observer) {
            std::isfinite(observer.getYaw()) && observer.getCovarianceMatrix().allFinite();
 }
 
-// The server's messages of a robot beamed onto the field, dropping onto its
-// feet and standing still: after the landing the accelerometer reads about
-// (0, 0, 9.81) in the perceived axes, gravity on z alone. The landing's
-// readings (46 m/s^2, -1 m/s^2) lie outside the window.
-TEST(TorsoObserver, RecordedStandingRobotIsUpright) {
-    std::ifstream stream(TESMERA_SOURCE_DIR "/tests/data/server-samples/perception-stream.txt");
-    ASSERT_TRUE(stream) << "recorded messages missing";
+// Every reading of a recorded message file, through perception, into the observer.
+int feedRecordedMessages(const std::string &file, TorsoObserver &observer) {
+    std::ifstream stream(TESMERA_SOURCE_DIR "/tests/data/server-samples/" + file);
     perception::Perception perception("Tesmera");
-    TorsoObserver observer(TorsoObserverParams::getDefaultTorsoObserverParams());
-    // A wrong start, held loosely, for the readings to correct.
-    observer.reset(state(0.3, -0.2, 0.0), Eigen::Vector3d(0.1, 0.1, 1e-10).asDiagonal());
     int messages = 0;
     for (std::string message; std::getline(stream, message); ++messages) {
         perception.perceiveMessage(message);
         const perception::AgentPerception &agent = perception.getAgentPerception();
         observer.update(agent.getTorsoAcceleration(), agent.getTorsoAngularVelocities());
     }
-    ASSERT_EQ(150, messages);
+    return messages;
+}
+
+// The server's messages of a robot beamed onto the field, dropping onto its
+// feet and standing still: after the landing the accelerometer reads about
+// (0, 0, 9.81) in the perceived axes, gravity on z alone. The landing's
+// readings (46 m/s^2, -1 m/s^2) lie outside the window.
+TEST(TorsoObserver, RecordedStandingRobotIsUpright) {
+    TorsoObserver observer(TorsoObserverParams::getDefaultTorsoObserverParams());
+    // A wrong start, held loosely, for the readings to correct.
+    observer.reset(state(0.3, -0.2, 0.0), Eigen::Vector3d(0.1, 0.1, 1e-10).asDiagonal());
+    ASSERT_EQ(150, feedRecordedMessages("perception-stream.txt", observer));
     EXPECT_NEAR(0.0, observer.getRoll(), 1e-3);
     EXPECT_NEAR(0.0, observer.getPitch(), 1e-3);
+}
+
+// The server's messages of a robot (type 0) standing, pushed over by its hip
+// roll joints, tipping a few degrees to the right first and then falling onto
+// its left side, where it comes to rest at about 70 degrees: the accelerometer
+// then reads (9.23, -0.01, 3.32), up along +x, so the right side is up. The
+// gyroscope, integrated over the fall, must agree with the accelerometer in
+// axes, sign and units: an observer that never accepts a reading (gyroscope
+// alone) ends at the same roll as one that trusts the accelerometer.
+TEST(TorsoObserver, RecordedFallOntoTheLeftSideGyroscopeAgreesWithAccelerometer) {
+    const double restingRoll = -std::atan2(9.23, 3.32);
+    TorsoObserverParams params = TorsoObserverParams::getDefaultTorsoObserverParams();
+    TorsoObserver both(params);
+    both.reset(state(0.0, 0.0, 0.0), settledCovariance());
+    params.minAccelerationNorm = 2.0;
+    params.maxAccelerationNorm = 1.0;
+    TorsoObserver gyroscopeOnly(params);
+    gyroscopeOnly.reset(state(0.0, 0.0, 0.0), settledCovariance());
+
+    ASSERT_EQ(80, feedRecordedMessages("fall-onto-left-side.txt", both));
+    ASSERT_EQ(80, feedRecordedMessages("fall-onto-left-side.txt", gyroscopeOnly));
+    // The recording ends 0.5 s after the landing; let the robot lie there 4 s
+    // longer, for the correction to settle.
+    for (int cycle = 0; cycle < 200; ++cycle) {
+        both.update(Vector3(9.23, -0.01, 3.32), Vector3());
+    }
+
+    EXPECT_NEAR(restingRoll, both.getRoll(), 0.01);
+    EXPECT_NEAR(0.0, both.getPitch(), 0.01);
+    EXPECT_NEAR(restingRoll, gyroscopeOnly.getRoll(), 0.03);
+    EXPECT_NEAR(0.0, gyroscopeOnly.getPitch(), 0.03);
 }
 
 struct TiltCase {
