@@ -25,7 +25,7 @@ const Eigen::MatrixXd &TorsoObserverModel::getA(const Eigen::VectorXd &x, const 
     const double pitchRate = u(1) * cr - u(2) * sr;
     const double yawRateCosPitch = u(1) * sr + u(2) * cr;
     A << 1.0 + tp * dt * pitchRate, dt * yawRateCosPitch / (cp * cp), 0.0, //
-        -dt * yawRateCosPitch, 1.0, 0.0,                               //
+        -dt * yawRateCosPitch, 1.0, 0.0,                                    //
         dt * pitchRate / cp, tp * dt * yawRateCosPitch / cp, 1.0;
     return A;
 }
@@ -34,7 +34,7 @@ const Eigen::MatrixXd &TorsoObserverModel::getC(const Eigen::VectorXd &x) {
     const double sr = std::sin(x(0)), cr = std::cos(x(0));
     const double sp = std::sin(x(1)), cp = std::cos(x(1));
     const double g = GRAVITY;
-    C << 0.0, -g * cp, 0.0,          //
+    C << 0.0, -g * cp, 0.0,             //
         g * cr * cp, -g * sr * sp, 0.0, //
         -g * sr * cp, -g * cr * sp, 0.0;
     return C;
@@ -51,7 +51,7 @@ const Eigen::MatrixXd &TorsoObserverModel::getQ(const Eigen::VectorXd &x) {
     const double tp = std::tan(x(1)), cp = std::cos(x(1));
     const double dt = timeStep;
     B << dt, dt * sr * tp, dt * cr * tp, //
-        0.0, dt * cr, -dt * sr,           //
+        0.0, dt * cr, -dt * sr,          //
         0.0, dt * sr / cp, dt * cr / cp;
     Q = params.gyroNoise * B * B.transpose();
     return Q;
@@ -63,7 +63,9 @@ const Eigen::VectorXd &TorsoObserverModel::getStatePropagation(const Eigen::Vect
     const double dt = timeStep;
     const double pitchRate = u(1) * cr - u(2) * sr;
     const double yawRateCosPitch = u(1) * sr + u(2) * cr;
-    propagatedState << x(0) + dt * (u(0) + tp * yawRateCosPitch), x(1) + dt * pitchRate, x(2) + dt * yawRateCosPitch / cp;
+    propagatedState << x(0) + dt * (u(0) + tp * yawRateCosPitch), //
+        x(1) + dt * pitchRate,                                   //
+        x(2) + dt * yawRateCosPitch / cp;
     return propagatedState;
 }
 
