@@ -44,7 +44,9 @@ SoccerPlayer::SoccerPlayer(const std::string &serverIP, int serverPort, const st
     // fall or kick needs it.
     controlImpl->getKeyframePlayer().getPageManager().checkAllKeyframeTypesDefined();
     control = std::move(controlImpl);
-    modeling = std::make_unique<modeling::Modeling>(agentNumber, teamName);
+    modeling::AgentModelParams agentModelParams;
+    agentModelParams.read(root->getChild("modeling").getChild("agentModel"));
+    modeling = std::make_unique<modeling::Modeling>(agentNumber, teamName, agentModelParams);
 
     if (communication->establishConnection()) {
         throw std::runtime_error("cannot connect to the server at " + host + ":" + std::to_string(serverPort) + ": " +
@@ -73,6 +75,10 @@ perception::Perception &SoccerPlayer::getPerception() {
 
 const std::string &SoccerPlayer::getCurrentMessage() {
     return communication->getCurrentMessage();
+}
+
+modeling::Modeling &SoccerPlayer::getModeling() {
+    return *modeling;
 }
 
 control::Control &SoccerPlayer::getControl() {

@@ -41,6 +41,7 @@ public:
     perception::Perception &getPerception();
     // The server message this cycle was perceived from.
     const std::string &getCurrentMessage();
+    modeling::Modeling &getModeling();
     control::Control &getControl();
     decision_making::DecisionMaking &getDecisionMaking();
 

@@ -3,6 +3,10 @@
 
 #include <string>
 
+#include "modeling/AgentModel.h"
+#include "modeling/WorldModel.h"
+#include "tesmera_lib/math/Pose2D.h"
+
 namespace perception {
 class Perception;
 }
@@ -16,17 +20,27 @@ namespace modeling {
 // to date each cycle, between perception and decision making.
 class Modeling {
 public:
-    Modeling(int agentNumber, const std::string &teamName);
+    Modeling(int agentNumber, const std::string &teamName, const AgentModelParams &params = AgentModelParams());
     virtual ~Modeling() = default;
 
+    // The agent model first, then the walk's odometry of the last cycle,
+    // then the world model, which reads both.
     void model(perception::Perception &perception, control::Control &control);
 
-    int getAgentNumber() const;
-    const std::string &getTeamName() const;
+    AgentModel &getAgentModel() { return agentModel; }
+    const AgentModel &getAgentModel() const { return agentModel; }
+    WorldModel &getWorldModel() { return worldModel; }
+    const WorldModel &getWorldModel() const { return worldModel; }
+    // The walk engine's latest torso displacement, in the frame of its
+    // previous step.
+    const tesmera_lib::math::Pose2D &getWalkOdometry() const { return walkOdometry; }
+    int getAgentNumber() const { return agentModel.getAgentNumber(); }
+    const std::string &getTeamName() const { return worldModel.getOurTeamName(); }
 
 private:
-    int agentNumber;
-    std::string teamName;
+    AgentModel agentModel;
+    WorldModel worldModel;
+    tesmera_lib::math::Pose2D walkOdometry;
 };
 
 } // namespace modeling

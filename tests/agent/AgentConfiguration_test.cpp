@@ -74,6 +74,13 @@ TEST_F(AgentConfigurationTest, NamesTheFileAndKeyOfAValueThatIsNotANumber) {
     EXPECT_NE(error.find("turn-parameters.json"), std::string::npos) << error;
 }
 
+TEST_F(AgentConfigurationTest, NamesTheFileAndKeyOfASwitchThatIsNeitherTrueNorFalse) {
+    write("modeling/agent-model.json", R"({"useTorsoObserverAttitude": "yes"})");
+    const std::string error = runExpectingStartUpFailure();
+    EXPECT_NE(error.find("useTorsoObserverAttitude"), std::string::npos) << error;
+    EXPECT_NE(error.find("agent-model.json"), std::string::npos) << error;
+}
+
 TEST_F(AgentConfigurationTest, NamesAFileThatIsMissingOrNotJson) {
     fs::remove(root / "configuration/core/control/walk/sprint-parameters.json");
     std::string error = runExpectingStartUpFailure();

@@ -12,6 +12,7 @@
 #include "tesmera_lib/utils/patterns/BranchParameter.h"
 #include "tesmera_lib/utils/patterns/Parameter.h"
 #include "utils/configure_tree/control/ControlNodeCreator.h"
+#include "utils/configure_tree/modeling/ModelingNodeCreator.h"
 #include "utils/configure_tree/representations/RepresentationsNodeCreator.h"
 
 namespace utils {
@@ -22,8 +23,9 @@ namespace configure_tree {
 // keyframe folder, ends the agent before it connects.
 class ParameterTreeCreator {
 public:
-    // The folder is the directory holding "control/" and "representations/";
-    // the agent always uses the default, reached from its working directory.
+    // The folder is the directory holding "control/", "representations/"
+    // and "modeling/"; the agent always uses the default, reached from its
+    // working directory.
     // The motion files are those of the robot type: its variant of a file
     // where it has one (RobotTypeVariant).
     explicit ParameterTreeCreator(
@@ -34,7 +36,7 @@ public:
     const std::string &getConfigurationFolder() const { return configurationFolder; }
 
     // The control side is built, and its files opened, before the
-    // representations side.
+    // representations side, then the modeling side.
     template <typename Content = boost::property_tree::ptree, typename Key = std::string>
     std::shared_ptr<tesmera_lib::utils::patterns::Parameter<Content, Key>> getRoot() const {
         auto root = std::make_shared<tesmera_lib::utils::patterns::BranchParameter<Content, Key>>();
@@ -42,6 +44,7 @@ public:
         auto representations =
             representations::RepresentationsNodeCreator(configurationFolder).generateNode<Content, Key>();
         connectNodesToRoot(root, control, representations);
+        root->addChild(Key("modeling"), modeling::ModelingNodeCreator(configurationFolder).generateNode<Content, Key>());
         return root;
     }
 

@@ -56,6 +56,7 @@ protected:
             write(core / "representations/navigation_params" / (mode + "-parameters.json"),
                   R"({"mode": ")" + mode + R"("})");
         }
+        write(core / "modeling/agent-model.json", R"({"useTorsoObserverAttitude": true})");
     }
 
     void TearDown() override {
@@ -98,7 +99,7 @@ protected:
 TEST_F(ConfigurationTreeTest, BuildsTheWholeTreeFromTheFolder) {
     auto root = ParameterTreeCreator(folder()).getRoot();
 
-    ASSERT_EQ((std::set<std::string>{"control", "representations"}), keysOf(*root));
+    ASSERT_EQ((std::set<std::string>{"control", "modeling", "representations"}), keysOf(*root));
     Node &control = root->getChild("control");
     ASSERT_EQ((std::set<std::string>{"stateMachine"}), keysOf(control));
     Node &stateMachine = control.getChild("stateMachine");
@@ -131,6 +132,11 @@ TEST_F(ConfigurationTreeTest, BuildsTheWholeTreeFromTheFolder) {
     Node &precise = navigation.getChild("precise");
     EXPECT_TRUE(precise.getContent().empty());
     EXPECT_EQ("", precise.getSource());
+
+    Node &modeling = root->getChild("modeling");
+    ASSERT_EQ((std::set<std::string>{"agentModel"}), keysOf(modeling));
+    EXPECT_EQ("true", modeling.getChild("agentModel").getContent().get<std::string>("useTorsoObserverAttitude"));
+    EXPECT_EQ(folder() + "/modeling/agent-model.json", modeling.getChild("agentModel").getSource());
 }
 
 // A robot type reads its own variant of a motion file where it has one, the
