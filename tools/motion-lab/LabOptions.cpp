@@ -31,10 +31,12 @@ po::options_description makeOptions() {
     options.add_options()
         ("configuration", po::value<std::string>(), "configuration folder (default ../configuration/core/)")
         ("trial", po::value<std::string>(),
-         "stand, walk, turn, square, getup-front, getup-back, kick, zmp-kick or all")
+         "stand, walk, turn, square, getup-front, getup-back, kick, zmp-kick, all (the motions), "
+         "fall-detect or camera-height (the agent model)")
         ("repeat", po::value<int>(), "run the trial (or all trials) N times")
         ("seconds", po::value<double>(), "length of stand, walk and turn; time limit of the others")
-        ("vx", po::value<double>(), "walk forward speed, m/s (square: top speed)")
+        ("vx", po::value<double>(), "walk forward speed, m/s (square: top speed; fall-detect: the walk "
+                                    "that falls, default 1.2; camera-height: the walk, default 0.9)")
         ("vy", po::value<double>(), "walk sideways speed, m/s (left positive)")
         ("vpsi", po::value<double>(), "walk turn rate, rad/s (counter-clockwise positive)")
         ("mode", po::value<int>(), "walk mode number (0, 1, 3, 4, 5, 6)")
@@ -88,8 +90,9 @@ LabOptions::LabOptions()
       configurationFolder(TesmeraConstants::CONFIGURATION_FOLDER) {}
 
 const std::vector<std::string> &trialNames() {
-    static const std::vector<std::string> names = {"stand",      "walk", "turn",     "square", "getup-front",
-                                                   "getup-back", "kick", "zmp-kick", "all"};
+    static const std::vector<std::string> names = {"stand",    "walk", "turn",        "square",       "getup-front",
+                                                   "getup-back", "kick", "zmp-kick", "all", "fall-detect",
+                                                   "camera-height"};
     return names;
 }
 
@@ -157,10 +160,10 @@ LabOptions parseLabOptions(int argc, const char *const *argv) {
         throw CommandLineError("--seconds must be positive");
     }
 
-    requireTrial(values, "vx", options.trial, {"walk", "square"});
+    requireTrial(values, "vx", options.trial, {"walk", "square", "fall-detect", "camera-height"});
     requireTrial(values, "vy", options.trial, {"walk"});
     requireTrial(values, "vpsi", options.trial, {"walk", "turn"});
-    requireTrial(values, "mode", options.trial, {"walk", "turn", "square"});
+    requireTrial(values, "mode", options.trial, {"walk", "turn", "square", "fall-detect", "camera-height"});
     requireTrial(values, "leg", options.trial, {"kick", "zmp-kick"});
     requireTrial(values, "page", options.trial, {"kick"});
     if (values.count("page")) {

@@ -147,6 +147,10 @@ const Vector3<double> &LabSession::angularVelocity() {
     return player->getPerception().getAgentPerception().getTorsoAngularVelocities();
 }
 
+modeling::Modeling &LabSession::modeling() {
+    return player->getModeling();
+}
+
 bool LabSession::fallen() const {
     return latestPose && Posture::isFallen(latestPose->z, tiltDegrees());
 }

@@ -20,6 +20,9 @@
 namespace agent {
 class SoccerPlayer;
 }
+namespace modeling {
+class Modeling;
+}
 
 namespace motion_lab {
 
@@ -79,6 +82,8 @@ public:
     // Names the trial run that the following trace lines belong to.
     void setTraceContext(const std::string &label, int run);
     ScriptedDecisionMaking &script() { return *decisions; }
+    // The agent's modeling stage, as this cycle left it.
+    modeling::Modeling &modeling();
 
     // Plays a keyframe page to its end: requests it until the motion state
     // machine has taken it up, then nothing, and waits until the machine is

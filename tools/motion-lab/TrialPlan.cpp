@@ -2,7 +2,10 @@
 
 #include <set>
 
+#include <utility>
+
 #include "agent/SoccerPlayer.h"
+#include "control/keyframe/KeyframeType.h"
 
 namespace motion_lab {
 
@@ -23,6 +26,12 @@ double defaultSeconds(const std::string &trial) {
     }
     if (trial == "getup-front" || trial == "getup-back") {
         return D::GETUP_SECONDS;
+    }
+    if (trial == "fall-detect") {
+        return D::FALL_WALK_SECONDS;
+    }
+    if (trial == "camera-height") {
+        return D::CAMERA_HEIGHT_SECONDS;
     }
     return D::KICK_SECONDS;
 }
@@ -48,6 +57,31 @@ TrialSpec kick(const std::string &trial, const std::string &leg, const LabOption
     result.leg = leg;
     result.page = page;
     return result;
+}
+
+std::vector<TrialSpec> fallDetect(const LabOptions &options) {
+    using control::keyframe::KeyframeType;
+    std::vector<TrialSpec> plan;
+    for (const auto &[side, page] : {std::pair<std::string, std::string>{"front", KeyframeType::FALL_FRONT},
+                                     {"back", KeyframeType::FALL_BACK},
+                                     {"side", KeyframeType::FALL_RIGHT_SIDE}}) {
+        TrialSpec fall = spec("fall-detect", "fall-detect-" + side, options);
+        fall.page = page;
+        plan.push_back(fall);
+    }
+    TrialSpec walkFall = spec("fall-detect", "fall-detect-walk", options);
+    walkFall.velocity = Pose2D(0.0, options.vx.value_or(D::FALLING_WALK_SPEED), 0.0);
+    walkFall.mode = options.mode.value_or(D::FORWARD_MODE);
+    plan.push_back(walkFall);
+    return plan;
+}
+
+std::vector<TrialSpec> cameraHeight(const LabOptions &options) {
+    TrialSpec stand = spec("camera-height", "camera-height-stand", options);
+    TrialSpec walking = spec("camera-height", "camera-height-walk", options);
+    walking.velocity = Pose2D(0.0, options.vx.value_or(D::FORWARD_SPEED), 0.0);
+    walking.mode = options.mode.value_or(D::FORWARD_MODE);
+    return {stand, walking};
 }
 
 TrialSpec single(const LabOptions &options) {
@@ -83,6 +117,12 @@ TrialSpec single(const LabOptions &options) {
 } // namespace
 
 std::vector<TrialSpec> planTrials(const LabOptions &options) {
+    if (options.trial == "fall-detect") {
+        return fallDetect(options);
+    }
+    if (options.trial == "camera-height") {
+        return cameraHeight(options);
+    }
     if (options.trial != "all") {
         return {single(options)};
     }

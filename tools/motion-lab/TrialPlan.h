@@ -12,7 +12,9 @@ namespace motion_lab {
 
 // One trial to run, with every default filled in.
 struct TrialSpec {
-    std::string trial; // stand, walk, turn, square, getup-front, getup-back, kick, zmp-kick
+    // stand, walk, turn, square, getup-front, getup-back, kick, zmp-kick,
+    // fall-detect, camera-height
+    std::string trial;
     std::string label; // the variant, e.g. walk-forward, kick-left
     // Length of a stand, walk or turn; time limit of the others.
     double seconds = 0.0;
@@ -22,7 +24,9 @@ struct TrialSpec {
     // Empty: the walk request chooses, as the agent's own requests do.
     std::optional<int> mode;
     std::string leg; // kicks: left or right
-    std::string page; // keyframe kick: the page to play; empty for the leg's kick
+    // Keyframe kick: the page to play, empty for the leg's kick; fall-detect:
+    // the fall page, empty for a fall from walking too fast.
+    std::string page;
 };
 
 // Defaults of the suite "all" runs and of trials given without velocities.
@@ -38,9 +42,16 @@ struct TrialDefaults {
     static constexpr double SIDEWAYS_SPEED = 0.25;
     static constexpr double TURN_RATE = 2.0;
     static constexpr double SQUARE_SPEED = 0.4;
+    // Fast enough to make the walk fall in about half the runs.
+    static constexpr double FALLING_WALK_SPEED = 1.2;
+    static constexpr double FALL_WALK_SECONDS = 20.0;
+    // Standing, then walking at top speed: a minute without a fall.
+    static constexpr double CAMERA_HEIGHT_SECONDS = 30.0;
 };
 
-// The trials of one repeat, in the order they run.
+// The trials of one repeat, in the order they run. fall-detect is one
+// trial per fall page and one walking too fast; camera-height one standing
+// and one walking.
 std::vector<TrialSpec> planTrials(const LabOptions &options);
 
 // The agent numbers to measure as, in order: the one given, or with

@@ -18,6 +18,12 @@ TrialResult runTrial(LabSession &session, const TrialSpec &spec, int run) {
     if (spec.trial == "kick" || spec.trial == "zmp-kick") {
         return runKickTrial(session, spec, run);
     }
+    if (spec.trial == "fall-detect") {
+        return runFallDetectTrial(session, spec, run);
+    }
+    if (spec.trial == "camera-height") {
+        return runCameraHeightTrial(session, spec, run);
+    }
     throw std::invalid_argument("no trial named \"" + spec.trial + "\"");
 }
 

@@ -27,6 +27,10 @@ TrialResult runSquareTrial(LabSession &session, const TrialSpec &spec, int run);
 TrialResult runGetUpTrial(LabSession &session, const TrialSpec &spec, int run);
 // The keyframe kicks and the ZMP kick.
 TrialResult runKickTrial(LabSession &session, const TrialSpec &spec, int run);
+// The agent model against the ground truth: how soon and how rightly it
+// reports a fall, and the head height its camera transform gives.
+TrialResult runFallDetectTrial(LabSession &session, const TrialSpec &spec, int run);
+TrialResult runCameraHeightTrial(LabSession &session, const TrialSpec &spec, int run);
 
 } // namespace motion_lab
 

@@ -58,6 +58,8 @@ TEST(LabOptionsTest, ReadsEveryOption) {
     EXPECT_TRUE(parse({"--trial", "all", "--every-type"}).everyType);
     EXPECT_EQ(*parse({"--trial", "kick", "--page", "kickLeftLegStanding"}).page, "kickLeftLegStanding");
     EXPECT_FALSE(parse({"--trial", "all"}).everyType);
+    EXPECT_DOUBLE_EQ(*parse({"--trial", "fall-detect", "--vx", "1.5"}).vx, 1.5);
+    EXPECT_EQ(parse({"--trial", "camera-height", "--every-type"}).trial, "camera-height");
 }
 
 TEST(LabOptionsTest, HelpNeedsNoTrial) {
@@ -101,6 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{{"--trial", "square", "--vx", "0"}, "top speed"},
                       RefusedCase{{"--trial", "walk", "--mode", "2"}, "--mode"},
                       RefusedCase{{"--trial", "walk", "--leg", "left"}, "--leg"},
+                      RefusedCase{{"--trial", "camera-height", "--vpsi", "1"}, "--vpsi"},
                       RefusedCase{{"--trial", "kick", "--leg", "both"}, "both"},
                       RefusedCase{{"--trial", "zmp-kick", "--leg", "left"}, "right leg only"},
                       RefusedCase{{"--trial", "stand", "--server-port", "70000"}, "--server-port"},

@@ -92,3 +92,31 @@ TEST(TrialPlanTest, AllRunsEveryTrialOnceWithTheSuiteVelocities) {
 }
 
 } // namespace
+
+TEST(TrialPlanTest, FallDetectLaysTheRobotDownWithEachFallPageThenWalksItOver) {
+    const auto plan = planTrials(trial("fall-detect"));
+    ASSERT_EQ(plan.size(), 4u);
+    const std::vector<std::string> labels = {"fall-detect-front", "fall-detect-back", "fall-detect-side",
+                                             "fall-detect-walk"};
+    for (std::size_t i = 0; i < plan.size(); ++i) {
+        EXPECT_EQ(plan[i].trial, "fall-detect");
+        EXPECT_EQ(plan[i].label, labels[i]);
+        EXPECT_EQ(plan[i].page.empty(), i == 3) << labels[i];
+    }
+    EXPECT_DOUBLE_EQ(plan[3].velocity.translationX, 1.2);
+    EXPECT_EQ(plan[3].mode, 5);
+
+    LabOptions faster = trial("fall-detect");
+    faster.vx = 1.5;
+    EXPECT_DOUBLE_EQ(planTrials(faster)[3].velocity.translationX, 1.5);
+}
+
+TEST(TrialPlanTest, CameraHeightStandsThenWalksAtTopSpeed) {
+    const auto plan = planTrials(trial("camera-height"));
+    ASSERT_EQ(plan.size(), 2u);
+    EXPECT_EQ(plan[0].label, "camera-height-stand");
+    EXPECT_DOUBLE_EQ(plan[0].velocity.translationX, 0.0);
+    EXPECT_EQ(plan[1].label, "camera-height-walk");
+    EXPECT_DOUBLE_EQ(plan[1].velocity.translationX, 0.9);
+    EXPECT_DOUBLE_EQ(plan[0].seconds + plan[1].seconds, 60.0);
+}

@@ -1,0 +1,102 @@
+// Lay the robot down with a fall page, or walk it faster than it can, and
+// time how long the agent model takes to report the fall, against the
+// exact head positions.
+#include <optional>
+#include <string>
+
+#include "FallTruth.h"
+#include "Posture.h"
+#include "TrialSetup.h"
+#include "Trials.h"
+#include "modeling/AgentModel.h"
+#include "modeling/Modeling.h"
+
+namespace motion_lab {
+
+namespace {
+
+using Better = TrialResult::Better;
+
+// Long enough for every fall page and the robot to come to rest.
+const double PAGE_LIMIT_SECONDS = 5.0;
+// How long after the fall the detection is waited for, and the lying
+// position taken for the side.
+const double AFTER_FALL_SECONDS = 2.0;
+// Walks start this far back, so that 20 s at full speed stay on the field.
+const double WALK_START_X = -9.0;
+
+std::string reportedSide(const modeling::AgentModel &model) {
+    if (model.hasFallenFront()) {
+        return "front";
+    }
+    if (model.hasFallenBack()) {
+        return "back";
+    }
+    return "side";
+}
+
+} // namespace
+
+TrialResult runFallDetectTrial(LabSession &session, const TrialSpec &spec, int run) {
+    const bool walking = spec.page.empty();
+    const PoseSample start =
+        walking ? TrialSetup::placeRobot(session, WALK_START_X, 0.0, 0.0) : TrialSetup::placeRobotAtStart(session);
+    const modeling::AgentModel &model = session.modeling().getAgentModel();
+
+    FallTruth truth;
+    truth.add(start);
+    std::optional<double> detection;
+    std::string reported;
+    bool detectedWhileUpright = false;
+    bool pageTaken = false;
+    if (walking) {
+        session.script().walk(spec.velocity, spec.mode);
+    } else {
+        session.script().keyframe(spec.page);
+    }
+    const double limit = walking ? spec.seconds : PAGE_LIMIT_SECONDS;
+    session.runUntil(
+        [&] {
+            if (!walking && !pageTaken && session.motionState() == control::MotionStateType::KEYFRAME) {
+                // Once is enough: asked for again, the page would start over.
+                pageTaken = true;
+                session.script().none();
+            }
+            if (session.poseIsNew()) {
+                truth.add(*session.pose());
+            }
+            if (!detection && model.hasFallen()) {
+                detection = session.time();
+                reported = reportedSide(model);
+                detectedWhileUpright = session.pose() && session.pose()->z >= Posture::UPRIGHT_HEIGHT;
+            }
+            const auto &fall = truth.fallTime();
+            return fall && detection && session.time() - *fall >= AFTER_FALL_SECONDS;
+        },
+        limit + AFTER_FALL_SECONDS);
+    session.script().none();
+
+    TrialResult result(spec.trial, spec.label, run);
+    if (walking) {
+        result.add("vx", spec.velocity.translationX, Better::INPUT);
+    } else {
+        result.add("fall_page", spec.page);
+    }
+    const auto &fall = truth.fallTime();
+    result.add("fell", fall.has_value(), walking ? Better::INPUT : Better::HIGHER);
+    result.add("detected", detection.has_value(), fall ? Better::HIGHER : Better::LOWER);
+    // A report while the head was still carried high is a false alarm.
+    result.add("detected_while_upright", detectedWhileUpright, Better::LOWER);
+    if (fall && detection) {
+        result.add("detection_delay", *detection - *fall, Better::LOWER);
+    } else {
+        result.addMissing("detection_delay", Better::LOWER);
+    }
+    const auto side = truth.side();
+    result.add("true_side", side.value_or("none"));
+    result.add("reported_side", detection ? reported : "none");
+    result.add("side_right", side && detection && *side == reported, Better::HIGHER);
+    return result;
+}
+
+} // namespace motion_lab
