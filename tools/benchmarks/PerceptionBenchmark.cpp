@@ -1,44 +1,16 @@
 // How long perceiving one server message takes; the whole cycle has 20 ms.
 #include <benchmark/benchmark.h>
 
-#include <stdexcept>
 #include <string>
-#include <vector>
 
 #include "perception/Perception.h"
 #include "utils/parser/Parser.h"
-#include "Script.h"
+#include "RecordedMessages.h"
 
 namespace {
 
-std::vector<std::string> recordedStream() {
-    std::vector<std::string> lines = test_server::Script::recordedMessages();
-    if (lines.empty()) {
-        throw std::runtime_error("no recorded messages");
-    }
-    return lines;
-}
-
-// The longest recorded message: vision with flags, goal posts, lines, the
-// ball and players, besides every body sensor.
-std::string fullMessage() {
-    std::string longest;
-    for (const std::string &line : recordedStream()) {
-        if (line.size() > longest.size()) {
-            longest = line;
-        }
-    }
-    return longest;
-}
-
-std::string messageWithoutVision() {
-    for (const std::string &line : recordedStream()) {
-        if (line.find("(See") == std::string::npos) {
-            return line;
-        }
-    }
-    throw std::runtime_error("every recorded message has vision");
-}
+using benchmarks::fullMessage;
+using benchmarks::messageWithoutVision;
 
 void perceiveFullMessage(benchmark::State &state) {
     perception::Perception perception("Tesmera");
