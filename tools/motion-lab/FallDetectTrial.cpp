@@ -92,10 +92,15 @@ TrialResult runFallDetectTrial(LabSession &session, const TrialSpec &spec, int r
     } else {
         result.addMissing("detection_delay", Better::LOWER);
     }
-    const auto side = truth.side();
-    result.add("true_side", side.value_or("none"));
+    // The side it came to rest on, from the accelerometer two seconds after
+    // the fall; and which way the head went as it fell, from the exact
+    // positions (a fall to the back and side may end on either).
+    const std::string lyingOn = fall ? Posture::lyingSide(session.acceleration()) : "none";
+    const auto direction = truth.direction();
+    result.add("true_side", lyingOn);
+    result.add("fall_direction", direction.value_or("none"));
     result.add("reported_side", detection ? reported : "none");
-    result.add("side_right", side && detection && *side == reported, Better::HIGHER);
+    result.add("side_right", fall && detection && lyingOn == reported, Better::HIGHER);
     return result;
 }
 

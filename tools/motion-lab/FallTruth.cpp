@@ -23,14 +23,14 @@ void FallTruth::add(const PoseSample &sample) {
     latest = sample;
 }
 
-std::optional<std::string> FallTruth::side() const {
+std::optional<std::string> FallTruth::direction() const {
     if (!fall || !lastUpright || !latest) {
         return std::nullopt;
     }
-    return sideOf(*lastUpright, *latest);
+    return directionOf(*lastUpright, *latest);
 }
 
-std::string FallTruth::sideOf(const PoseSample &upright, const PoseSample &lying) {
+std::string FallTruth::directionOf(const PoseSample &upright, const PoseSample &lying) {
     const double heading = upright.heading;
     const double dx = lying.x - upright.x;
     const double dy = lying.y - upright.y;

@@ -9,10 +9,10 @@
 namespace motion_lab {
 
 // When and which way the robot fell, from the exact head positions alone:
-// the judge the agent's own fall detection is measured against.
+// the judge the agent's own fall detection is timed against.
 //
 // The robot has fallen when its head passes below Posture::FALLEN_HEIGHT.
-// The side is read from where the head went from the last sample taken
+// The direction is read from where the head went from the last sample taken
 // upright (head at Posture::UPRIGHT_HEIGHT or above) to where it lies,
 // seen from the robot's heading then: mostly ahead is "front", mostly
 // behind "back", mostly across "side".
@@ -25,10 +25,10 @@ public:
     // between the two samples around it (vision comes every third cycle).
     const std::optional<double> &fallTime() const { return fall; }
     // Empty until the robot has fallen.
-    std::optional<std::string> side() const;
+    std::optional<std::string> direction() const;
 
-    // The side of a head moved from `upright` to `lying`.
-    static std::string sideOf(const PoseSample &upright, const PoseSample &lying);
+    // The direction of a head moved from `upright` to `lying`.
+    static std::string directionOf(const PoseSample &upright, const PoseSample &lying);
 
 private:
     std::optional<PoseSample> previous;
