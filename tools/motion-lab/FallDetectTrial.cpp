@@ -22,6 +22,10 @@ const double PAGE_LIMIT_SECONDS = 5.0;
 // How long after the fall the detection is waited for, and the lying
 // position taken for the side.
 const double AFTER_FALL_SECONDS = 2.0;
+// The side the model reports this long after the fall is the one a get-up
+// would be chosen by: a robot falling to the back and side may first touch
+// down on the side and then roll onto its back.
+const double SIDE_READ_SECONDS = 0.5;
 // Walks start this far back, so that 20 s at full speed stay on the field.
 const double WALK_START_X = -9.0;
 
@@ -46,7 +50,8 @@ TrialResult runFallDetectTrial(LabSession &session, const TrialSpec &spec, int r
     FallTruth truth;
     truth.add(start);
     std::optional<double> detection;
-    std::string reported;
+    std::string firstReported;
+    std::optional<std::string> reported;
     bool detectedWhileUpright = false;
     bool pageTaken = false;
     if (walking) {
@@ -67,10 +72,13 @@ TrialResult runFallDetectTrial(LabSession &session, const TrialSpec &spec, int r
             }
             if (!detection && model.hasFallen()) {
                 detection = session.time();
-                reported = reportedSide(model);
+                firstReported = reportedSide(model);
                 detectedWhileUpright = session.pose() && session.pose()->z >= Posture::UPRIGHT_HEIGHT;
             }
             const auto &fall = truth.fallTime();
+            if (fall && !reported && model.hasFallen() && session.time() - *fall >= SIDE_READ_SECONDS) {
+                reported = reportedSide(model);
+            }
             return fall && detection && session.time() - *fall >= AFTER_FALL_SECONDS;
         },
         limit + AFTER_FALL_SECONDS);
@@ -99,8 +107,9 @@ TrialResult runFallDetectTrial(LabSession &session, const TrialSpec &spec, int r
     const auto direction = truth.direction();
     result.add("true_side", lyingOn);
     result.add("fall_direction", direction.value_or("none"));
-    result.add("reported_side", detection ? reported : "none");
-    result.add("side_right", fall && detection && lyingOn == reported, Better::HIGHER);
+    result.add("first_reported_side", detection ? firstReported : "none");
+    result.add("reported_side", reported.value_or("none"));
+    result.add("side_right", reported && lyingOn == *reported, Better::HIGHER);
     return result;
 }
 
