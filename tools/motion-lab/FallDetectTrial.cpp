@@ -110,6 +110,9 @@ TrialResult runFallDetectTrial(LabSession &session, const TrialSpec &spec, int r
     result.add("first_reported_side", detection ? firstReported : "none");
     result.add("reported_side", reported.value_or("none"));
     result.add("side_right", reported && lyingOn == *reported, Better::HIGHER);
+    // At rest, when the true side is read: a miss above that is right here
+    // was a robot still rolling half a second after its fall.
+    result.add("settled_side_right", fall && model.hasFallen() && lyingOn == reportedSide(model), Better::HIGHER);
     return result;
 }
 
