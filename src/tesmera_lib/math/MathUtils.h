@@ -48,24 +48,12 @@ public:
         return value;
     }
 
-    // Into [-pi, pi); pi itself maps to -pi. Whole turns are removed one at a
-    // time, which keeps the rounding of the usual small inputs. Infinity gives
-    // NaN and NaN passes through; very large finite values are first reduced
-    // with fmod, since subtracting 2 pi would no longer change them.
+    // Into [-pi, pi); pi itself maps to -pi. Closed form: the IEEE remainder
+    // is exact, so angles already in range come back unchanged and huge
+    // finite values wrap at once. Infinity gives NaN and NaN passes through.
     static double normalizeAngle(double angle) {
-        if (std::isinf(angle)) {
-            return std::numeric_limits<double>::quiet_NaN();
-        }
-        if (std::fabs(angle) > MAX_TURNS_BY_LOOP * TWO_PI) {
-            angle = std::fmod(angle, TWO_PI);
-        }
-        while (angle < -PI) {
-            angle += TWO_PI;
-        }
-        while (angle >= PI) {
-            angle -= TWO_PI;
-        }
-        return angle;
+        double wrapped = std::remainder(angle, TWO_PI);
+        return wrapped >= PI ? wrapped - TWO_PI : wrapped;
     }
 
     // Direction of the sum of the unit vectors of the angles, in (-pi, pi];
@@ -84,9 +72,6 @@ public:
     static NormalRandomGenerator getNormalRandomGenerator(double mean, double sigma);
     // Uniform in [low, high).
     static UniformRandomGenerator getUniformRandomGenerator(double low, double high);
-
-private:
-    static constexpr double MAX_TURNS_BY_LOOP = 1024.0;
 };
 
 } // namespace math
