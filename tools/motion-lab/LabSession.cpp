@@ -101,7 +101,10 @@ void LabSession::cycle() {
         sample.x = truth.head->x;
         sample.y = truth.head->y;
         sample.z = truth.head->z;
-        sample.heading = MathUtils::normalizeAngle(MathUtils::degreesToRadians(*truth.headingDegrees));
+        // The server gives the head's heading: take off the neck's yaw for
+        // the robot's own, so that a scanning head leaves it unchanged.
+        const double neckYaw = player->getPerception().getAgentPerception().getNaoJoints().neckYaw;
+        sample.heading = MathUtils::normalizeAngle(MathUtils::degreesToRadians(*truth.headingDegrees) - neckYaw);
         latestPose = sample;
     }
     newBall = truth.ball.has_value();

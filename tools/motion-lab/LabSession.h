@@ -74,7 +74,9 @@ public:
     void requireSide();
 
     double time() const;
-    // The latest exact pose (of the head), and whether this cycle brought it.
+    // The latest exact pose, and whether this cycle brought it: the head's
+    // position, and the heading of the robot's body (the head's less the
+    // neck's yaw).
     const std::optional<PoseSample> &pose() const { return latestPose; }
     bool poseIsNew() const { return newPose; }
     const std::optional<tesmera_lib::math::Vector3<double>> &ball() const { return latestBall; }

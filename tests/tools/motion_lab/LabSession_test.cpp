@@ -43,7 +43,8 @@ Script cycles(int count, bool groundTruth,
     Script script;
     for (int i = 0; i < count; ++i) {
         PerceptionMessageBuilder builder;
-        builder.setTime(START_TIME + 0.02 * i).setVision(i % 3 == 0);
+        // The head looks straight ahead unless `adjust` turns it.
+        builder.setTime(START_TIME + 0.02 * i).setVision(i % 3 == 0).setJointAngle(0, 0.0);
         if (adjust) {
             adjust(i, builder);
         }
@@ -124,6 +125,24 @@ TEST(LabSessionTest, TakesTheGroundTruthOfEachVisionAndKeepsTheMonitorStreamFlow
 
     // The end of the server's script is the end of the connection.
     EXPECT_THROW(session.runFor(10.0), std::runtime_error);
+}
+
+// The server's heading is the head's: a head turned 30° to the left on a
+// robot facing +y reads 120°.
+TEST(LabSessionTest, TheRobotsHeadingIsTheHeadsLessTheNecksYaw) {
+    const int NECK_YAW = 0;
+    TestServer server(cycles(10, true, [&](int i, PerceptionMessageBuilder &builder) {
+        if (i >= 3) {
+            builder.setJointAngle(NECK_YAW, 30.0);
+        }
+    }));
+    server.start();
+    FakeMonitor monitor;
+    LabSession session(options(server.port(), monitor.port()));
+    session.requireGroundTruth();
+    EXPECT_NEAR(session.pose()->heading, M_PI / 2, 1e-9);
+    session.runUntil([&] { return session.poseIsNew(); }, 0.1);
+    EXPECT_NEAR(session.pose()->heading, M_PI / 2 - M_PI / 6, 1e-9) << "the cycles' messages all say 90°";
 }
 
 TEST(LabSessionTest, TracesEachExactPoseUnderTheTrialRunsName) {
