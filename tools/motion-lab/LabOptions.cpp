@@ -32,10 +32,10 @@ po::options_description makeOptions() {
         ("configuration", po::value<std::string>(), "configuration folder (default ../configuration/core/)")
         ("trial", po::value<std::string>(),
          "stand, walk, turn, square, getup-front, getup-back, kick, zmp-kick, all (the motions), "
-         "fall-detect or camera-height (the agent model)")
+         "fall-detect or camera-height (the agent model), localize or kidnap (the self-localisation)")
         ("repeat", po::value<int>(), "run the trial (or all trials) N times")
         ("seconds", po::value<double>(), "length of stand, walk and turn; time limit of the others")
-        ("vx", po::value<double>(), "walk forward speed, m/s (square: top speed; fall-detect: the walk "
+        ("vx", po::value<double>(), "walk forward speed, m/s (square, localize: top speed; fall-detect: the walk "
                                     "that falls, default 1.2; camera-height: the walk, default 0.9)")
         ("vy", po::value<double>(), "walk sideways speed, m/s (left positive)")
         ("vpsi", po::value<double>(), "walk turn rate, rad/s (counter-clockwise positive)")
@@ -45,7 +45,9 @@ po::options_description makeOptions() {
                                            "e.g. kickLeftLegStanding")
         ("trace", po::value<std::string>(), "write every exact pose (and ball position) to this CSV file")
         ("every-type", "run the trials for each robot type the team fields, one after the other "
-                       "(as agent numbers 1, 4 and 7)");
+                       "(as agent numbers 1, 4 and 7)")
+        ("side", po::value<std::string>(), "left or right (default left): the side our team plays on; right needs "
+                                           "a freshly started server");
     return options;
 }
 
@@ -90,9 +92,10 @@ LabOptions::LabOptions()
       configurationFolder(TesmeraConstants::CONFIGURATION_FOLDER) {}
 
 const std::vector<std::string> &trialNames() {
-    static const std::vector<std::string> names = {"stand",    "walk", "turn",        "square",       "getup-front",
-                                                   "getup-back", "kick", "zmp-kick", "all", "fall-detect",
-                                                   "camera-height"};
+    static const std::vector<std::string> names = {"stand",       "walk",          "turn",     "square",
+                                                   "getup-front", "getup-back",    "kick",     "zmp-kick",
+                                                   "all",         "fall-detect",   "camera-height", "localize",
+                                                   "kidnap"};
     return names;
 }
 
@@ -135,6 +138,13 @@ LabOptions parseLabOptions(int argc, const char *const *argv) {
         }
         options.everyType = true;
     }
+    if (values.count("side")) {
+        const std::string side = values["side"].as<std::string>();
+        if (side != "left" && side != "right") {
+            throw CommandLineError("--side must be left or right, not \"" + side + "\"");
+        }
+        options.side = side == "right" ? representations::PlaySide::RIGHT : representations::PlaySide::LEFT;
+    }
     if (values.count("configuration")) {
         options.configurationFolder = values["configuration"].as<std::string>();
         if (!options.configurationFolder.empty() && options.configurationFolder.back() != '/') {
@@ -160,10 +170,11 @@ LabOptions parseLabOptions(int argc, const char *const *argv) {
         throw CommandLineError("--seconds must be positive");
     }
 
-    requireTrial(values, "vx", options.trial, {"walk", "square", "fall-detect", "camera-height"});
+    requireTrial(values, "vx", options.trial, {"walk", "square", "fall-detect", "camera-height", "localize"});
     requireTrial(values, "vy", options.trial, {"walk"});
     requireTrial(values, "vpsi", options.trial, {"walk", "turn"});
-    requireTrial(values, "mode", options.trial, {"walk", "turn", "square", "fall-detect", "camera-height"});
+    requireTrial(values, "mode", options.trial,
+                 {"walk", "turn", "square", "fall-detect", "camera-height", "localize"});
     requireTrial(values, "leg", options.trial, {"kick", "zmp-kick"});
     requireTrial(values, "page", options.trial, {"kick"});
     if (values.count("page")) {
@@ -175,8 +186,8 @@ LabOptions parseLabOptions(int argc, const char *const *argv) {
     options.vx = finiteValue(values, "vx");
     options.vy = finiteValue(values, "vy");
     options.vpsi = finiteValue(values, "vpsi");
-    if (options.trial == "square" && options.vx && *options.vx <= 0.0) {
-        throw CommandLineError("--vx is the square's top speed and must be positive");
+    if ((options.trial == "square" || options.trial == "localize") && options.vx && *options.vx <= 0.0) {
+        throw CommandLineError("--vx is the walk's top speed in --trial " + options.trial + " and must be positive");
     }
     if (values.count("mode")) {
         options.mode = values["mode"].as<int>();

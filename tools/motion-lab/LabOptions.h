@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "representations/PlaySide.h"
+
 namespace motion_lab {
 
 // The lab's command line: the agent's own connection options, then what to
@@ -34,13 +36,16 @@ struct LabOptions {
     // Run the trials once for each robot type the team fields, each with
     // the first agent number that plays it, instead of for agentNumber.
     bool everyType = false;
+    // The side our team plays on. Trials place the robot at the same spot
+    // of our field frame on either side.
+    representations::PlaySide::PLAY_SIDE side = representations::PlaySide::LEFT;
 
     bool help = false;
 
     LabOptions();
 };
 
-// The trial names --trial accepts, "all" last.
+// The trial names --trial accepts.
 const std::vector<std::string> &trialNames();
 
 // Throws utils::command_line_parser::CommandLineError for anything the lab

@@ -3,16 +3,20 @@
 #include <cmath>
 
 #include "Posture.h"
+#include "SideClaim.h"
 #include "TrainerCommand.h"
 #include "agent/SoccerPlayer.h"
 #include "control/ControlImpl.h"
+#include "modeling/Modeling.h"
 #include "tesmera_lib/math/MathUtils.h"
 
 namespace motion_lab {
 
 namespace {
 
+using representations::PlaySide;
 using tesmera_lib::math::MathUtils;
+using tesmera_lib::math::Pose2D;
 using tesmera_lib::math::Vector3;
 
 // Weight of the newest accelerometer reading: about a quarter of a second
@@ -32,7 +36,10 @@ const char *const HOW_TO_ENABLE =
 } // namespace
 
 LabSession::LabSession(const LabOptions &options)
-    : uniformNumber(options.agentNumber), smoothedAcceleration(ACCELERATION_SMOOTHING) {
+    : uniformNumber(options.agentNumber), requestedSide(options.side), smoothedAcceleration(ACCELERATION_SMOOTHING) {
+    if (options.side == PlaySide::RIGHT) {
+        SideClaim::claimLeft(options.serverIP, options.serverPort, options.teamName);
+    }
     auto scripted = std::make_unique<ScriptedDecisionMaking>();
     decisions = scripted.get();
     player = std::make_unique<agent::SoccerPlayer>(options.serverIP, options.serverPort, options.teamName,
@@ -47,7 +54,8 @@ LabSession::LabSession(const LabOptions &options)
         // Server clocks reach 10^5 s after a day of trials; keep the
         // hundredths.
         trace.precision(10);
-        trace << "trial,run,time,x,y,z,heading_deg,ball_x,ball_y,tilt_deg,pitch_deg,left_foot_n,right_foot_n\n";
+        trace << "trial,run,time,x,y,z,heading_deg,ball_x,ball_y,tilt_deg,pitch_deg,left_foot_n,right_foot_n,"
+                 "est_x,est_y,est_heading_deg\n";
     }
 }
 
@@ -71,7 +79,10 @@ void LabSession::writeTrace() {
     const auto &agent = player->getPerception().getAgentPerception();
     trace << ',' << tiltDegrees() << ',' << pitchDegrees() << ','
           << agent.getLeftFootForceResistanceData().getForce().z << ','
-          << agent.getRightFootForceResistanceData().getForce().z << '\n';
+          << agent.getRightFootForceResistanceData().getForce().z;
+    const Pose2D &estimate = selfEstimate();
+    trace << ',' << estimate.translationX << ',' << estimate.translationY << ','
+          << MathUtils::radiansToDegrees(estimate.psi) << '\n';
 }
 
 LabSession::~LabSession() = default;
@@ -90,7 +101,10 @@ void LabSession::cycle() {
         sample.x = truth.head->x;
         sample.y = truth.head->y;
         sample.z = truth.head->z;
-        sample.heading = MathUtils::normalizeAngle(MathUtils::degreesToRadians(*truth.headingDegrees));
+        // The server gives the head's heading: take off the neck's yaw for
+        // the robot's own, so that a scanning head leaves it unchanged.
+        const double neckYaw = player->getPerception().getAgentPerception().getNaoJoints().neckYaw;
+        sample.heading = MathUtils::normalizeAngle(MathUtils::degreesToRadians(*truth.headingDegrees) - neckYaw);
         latestPose = sample;
     }
     newBall = truth.ball.has_value();
@@ -123,6 +137,20 @@ void LabSession::requireGroundTruth() {
     if (!runUntil([this] { return latestPose.has_value(); }, GROUND_TRUTH_WAIT)) {
         throw GroundTruthMissing(std::string("no ground truth from the server: ") + HOW_TO_ENABLE);
     }
+}
+
+void LabSession::requireSide() {
+    runUntil([this] { return playSide() != PlaySide::UNKNOWN; }, GROUND_TRUTH_WAIT);
+    if (playSide() == requestedSide) {
+        return;
+    }
+    const auto name = [](PlaySide::PLAY_SIDE side) {
+        return side == PlaySide::LEFT ? "left" : side == PlaySide::RIGHT ? "right" : "no side";
+    };
+    throw WrongSide(std::string("the server put our team on ") + name(playSide()) + ", not " +
+                    name(requestedSide) +
+                    ": it keeps each team name on the side it first gave it, and gives the left side to the first "
+                    "team that connects; start the server afresh");
 }
 
 void LabSession::requireBallTruth() {
@@ -177,6 +205,16 @@ bool LabSession::playKeyframe(const std::string &name, double seconds) {
 
 void LabSession::trainer(const std::string &command) {
     trainerConnection->send(command);
+}
+
+PlaySide::PLAY_SIDE LabSession::playSide() const {
+    const int side = player->getPerception().getAgentPerception().getPlaySide();
+    return side == PlaySide::LEFT || side == PlaySide::RIGHT ? static_cast<PlaySide::PLAY_SIDE>(side)
+                                                             : PlaySide::UNKNOWN;
+}
+
+const Pose2D &LabSession::selfEstimate() {
+    return player->getModeling().getWorldModel().getSelf().getPosition();
 }
 
 std::string LabSession::side() const {

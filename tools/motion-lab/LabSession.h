@@ -15,6 +15,8 @@
 #include "TrainerConnection.h"
 #include "TrialFigures.h"
 #include "control/MotionState.h"
+#include "representations/PlaySide.h"
+#include "tesmera_lib/math/Pose2D.h"
 #include "tesmera_lib/math/Vector3.h"
 
 namespace agent {
@@ -33,14 +35,22 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The server put our team on the other side than asked for.
+class WrongSide : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
 // The agent's whole pipeline, driven one server cycle at a time with the
 // lab's scripted decisions, plus the trainer link and the latest ground
 // truth. Time is the server's simulation clock, so trials measure the same
-// in real-time and in synchronous mode.
+// in real-time and in synchronous mode. Positions, exact ones included, are
+// in our field frame (own goal at x = -15) on either side.
 class LabSession {
 public:
     // Builds and starts the agent (its constructor reports a server that
-    // does not answer), then connects to the monitor port.
+    // does not answer), then connects to the monitor port. To play right, a
+    // stand-in of another team first takes the left side (SideClaim).
     explicit LabSession(const LabOptions &options);
     ~LabSession();
 
@@ -59,9 +69,14 @@ public:
     void requireGroundTruth();
     // Same for the ball's exact position.
     void requireBallTruth();
+    // Cycles for up to a second until the server has named our side; throws
+    // WrongSide when it is not the one the options asked for.
+    void requireSide();
 
     double time() const;
-    // The latest exact pose (of the head), and whether this cycle brought it.
+    // The latest exact pose, and whether this cycle brought it: the head's
+    // position, and the heading of the robot's body (the head's less the
+    // neck's yaw).
     const std::optional<PoseSample> &pose() const { return latestPose; }
     bool poseIsNew() const { return newPose; }
     const std::optional<tesmera_lib::math::Vector3<double>> &ball() const { return latestBall; }
@@ -93,12 +108,17 @@ public:
     void trainer(const std::string &command);
     // The robot's side as the trainer commands name it.
     std::string side() const;
+    // UNKNOWN until the server has named it.
+    representations::PlaySide::PLAY_SIDE playSide() const;
+    // The self model's estimate of the robot's pose (field frame).
+    const tesmera_lib::math::Pose2D &selfEstimate();
     int agentNumber() const { return uniformNumber; }
 
 private:
     void writeTrace();
 
     int uniformNumber;
+    representations::PlaySide::PLAY_SIDE requestedSide;
     std::ofstream trace;
     std::string traceLabel;
     int traceRun = 0;

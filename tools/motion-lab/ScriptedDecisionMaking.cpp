@@ -14,7 +14,7 @@ std::shared_ptr<control::MovementRequest> ScriptedDecisionMaking::getMovementReq
 }
 
 std::shared_ptr<control::LookRequest> ScriptedDecisionMaking::getLookRequest() {
-    return nullptr;
+    return lookRequest;
 }
 
 std::shared_ptr<std::string> ScriptedDecisionMaking::getSayMessage() {
@@ -43,6 +43,14 @@ void ScriptedDecisionMaking::kick() {
 
 void ScriptedDecisionMaking::none() {
     movementRequest.reset();
+}
+
+void ScriptedDecisionMaking::look(const control::LookRequest &request) {
+    lookRequest = std::make_shared<control::LookRequest>(request);
+}
+
+void ScriptedDecisionMaking::stopLooking() {
+    lookRequest.reset();
 }
 
 } // namespace motion_lab

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "control/LookRequest.h"
 #include "decision_making/DecisionMaking.h"
 #include "tesmera_lib/math/Pose2D.h"
 
@@ -12,7 +13,8 @@ namespace motion_lab {
 
 // Decision making with the decisions taken out: the trial sets the movement
 // request, and the agent's control stage gets exactly that, every cycle,
-// until the trial sets another. It never looks, speaks or beams.
+// until the trial sets another; likewise where the head looks. It never
+// speaks or beams.
 class ScriptedDecisionMaking : public decision_making::DecisionMaking {
 public:
     void decide(modeling::Modeling &modeling) override;
@@ -30,8 +32,14 @@ public:
     // posture. A running walk is only stopped by another kind of request.
     void none();
 
+    // Holds the neck at this pan and tilt (rad), whatever the motion does.
+    void look(const control::LookRequest &request);
+    // No look request: the neck goes back to straight ahead.
+    void stopLooking();
+
 private:
     std::shared_ptr<control::MovementRequest> movementRequest;
+    std::shared_ptr<control::LookRequest> lookRequest;
 };
 
 } // namespace motion_lab

@@ -33,6 +33,9 @@ double defaultSeconds(const std::string &trial) {
     if (trial == "camera-height") {
         return D::CAMERA_HEIGHT_SECONDS;
     }
+    if (trial == "kidnap") {
+        return D::KIDNAP_SECONDS;
+    }
     return D::KICK_SECONDS;
 }
 
@@ -84,6 +87,19 @@ std::vector<TrialSpec> cameraHeight(const LabOptions &options) {
     return {stand, walking};
 }
 
+std::vector<TrialSpec> localize(const LabOptions &options) {
+    std::vector<TrialSpec> plan;
+    for (const auto &[label, seconds] : {std::pair<std::string, double>{"localize-square", D::LOCALIZE_SQUARE_SECONDS},
+                                         {"localize-route", D::LOCALIZE_ROUTE_SECONDS}}) {
+        TrialSpec walk = spec("localize", label, options);
+        walk.seconds = options.seconds.value_or(seconds);
+        walk.velocity = Pose2D(0.0, options.vx.value_or(D::SQUARE_SPEED), 0.0);
+        walk.mode = options.mode;
+        plan.push_back(walk);
+    }
+    return plan;
+}
+
 TrialSpec single(const LabOptions &options) {
     const std::string &trial = options.trial;
     if (trial == "walk") {
@@ -122,6 +138,9 @@ std::vector<TrialSpec> planTrials(const LabOptions &options) {
     }
     if (options.trial == "camera-height") {
         return cameraHeight(options);
+    }
+    if (options.trial == "localize") {
+        return localize(options);
     }
     if (options.trial != "all") {
         return {single(options)};

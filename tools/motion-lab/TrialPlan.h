@@ -13,13 +13,13 @@ namespace motion_lab {
 // One trial to run, with every default filled in.
 struct TrialSpec {
     // stand, walk, turn, square, getup-front, getup-back, kick, zmp-kick,
-    // fall-detect, camera-height
+    // fall-detect, camera-height, localize, kidnap
     std::string trial;
     std::string label; // the variant, e.g. walk-forward, kick-left
     // Length of a stand, walk or turn; time limit of the others.
     double seconds = 0.0;
     // Walk and turn: the commanded velocity (psi rad/s, x and y m/s);
-    // square: x is the top speed.
+    // square and localize: x is the top speed.
     tesmera_lib::math::Pose2D velocity;
     // Empty: the walk request chooses, as the agent's own requests do.
     std::optional<int> mode;
@@ -47,11 +47,18 @@ struct TrialDefaults {
     static constexpr double FALL_WALK_SECONDS = 20.0;
     // Standing, then walking at top speed: a minute without a fall.
     static constexpr double CAMERA_HEIGHT_SECONDS = 30.0;
+    // Time limits of the walks while localising: the square takes about
+    // 32 s, the 30 m route about 90 s at the square's speed.
+    static constexpr double LOCALIZE_SQUARE_SECONDS = 120.0;
+    static constexpr double LOCALIZE_ROUTE_SECONDS = 180.0;
+    // How long the estimate has to find the robot again after the kidnap.
+    static constexpr double KIDNAP_SECONDS = 15.0;
 };
 
 // The trials of one repeat, in the order they run. fall-detect is one
 // trial per fall page and one walking too fast; camera-height one standing
-// and one walking.
+// and one walking; localize one around the square and one along the route
+// across the field.
 std::vector<TrialSpec> planTrials(const LabOptions &options);
 
 // The agent numbers to measure as, in order: the one given, or with

@@ -2,13 +2,19 @@
 
 #include <cmath>
 
+#include "FieldSide.h"
 #include "TrainerCommand.h"
 #include "Trials.h"
 #include "control/keyframe/KeyframeType.h"
+#include "tesmera_lib/math/MathUtils.h"
 
 namespace motion_lab {
 
 namespace {
+
+using tesmera_lib::math::MathUtils;
+using tesmera_lib::math::Pose2D;
+using tesmera_lib::math::Vector2;
 
 // The ready posture takes about a second; a walk in progress first
 // finishes its step.
@@ -27,8 +33,7 @@ PoseSample TrialSetup::placeRobot(LabSession &session, double x, double y, doubl
         // Any posture the last trial left, lying included, becomes the
         // ready posture before the robot is set upright on its feet.
         session.playKeyframe(control::keyframe::KeyframeType::INIT, READY_SECONDS);
-        session.trainer(TrainerCommand::moveAgent(session.agentNumber(), session.side(), x, y, BEAM_HEIGHT,
-                                                  headingDegrees));
+        moveRobot(session, x, y, headingDegrees);
         session.runFor(SETTLE_SECONDS);
         const auto &pose = session.pose();
         if (pose && session.upright() && std::hypot(pose->x - x, pose->y - y) < PLACEMENT_TOLERANCE) {
@@ -43,8 +48,17 @@ PoseSample TrialSetup::placeRobotAtStart(LabSession &session) {
     return placeRobot(session, START_X, START_Y, 0.0);
 }
 
+void TrialSetup::moveRobot(LabSession &session, double x, double y, double headingDegrees) {
+    const Pose2D server = FieldSide::toServer(Pose2D(MathUtils::degreesToRadians(headingDegrees), x, y),
+                                              session.playSide());
+    session.trainer(TrainerCommand::moveAgent(session.agentNumber(), session.side(), server.translationX,
+                                              server.translationY, BEAM_HEIGHT,
+                                              MathUtils::radiansToDegrees(server.psi)));
+}
+
 void TrialSetup::placeBall(LabSession &session, double x, double y) {
-    session.trainer(TrainerCommand::ballPosition(x, y, BALL_RADIUS));
+    const Vector2<double> server = FieldSide::toServer(Vector2<double>(x, y), session.playSide());
+    session.trainer(TrainerCommand::ballPosition(server.x, server.y, BALL_RADIUS));
     session.trainer(TrainerCommand::ballVelocity(0.0, 0.0, 0.0));
 }
 

@@ -7,7 +7,9 @@
 
 namespace motion_lab {
 
-// Where and how every trial starts.
+// Where and how every trial starts. Positions and headings are in our field
+// frame (own goal at x = -15) on either side: the robot stands on the same
+// spot of our half whichever side we play on.
 class TrialSetup {
 public:
     // The usual start: in the own half, facing the opponent goal.
@@ -32,6 +34,9 @@ public:
     static PoseSample placeRobot(LabSession &session, double x, double y, double headingDegrees);
     // placeRobot at the usual start, facing the opponent goal.
     static PoseSample placeRobotAtStart(LabSession &session);
+    // Lifts the robot as it is and sets it down at (x, y) facing
+    // `headingDegrees`, at once: no ready posture, no settling.
+    static void moveRobot(LabSession &session, double x, double y, double headingDegrees);
 
     static void placeBall(LabSession &session, double x, double y);
 

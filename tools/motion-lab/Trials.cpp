@@ -24,6 +24,12 @@ TrialResult runTrial(LabSession &session, const TrialSpec &spec, int run) {
     if (spec.trial == "camera-height") {
         return runCameraHeightTrial(session, spec, run);
     }
+    if (spec.trial == "localize") {
+        return runLocalizeTrial(session, spec, run);
+    }
+    if (spec.trial == "kidnap") {
+        return runKidnapTrial(session, spec, run);
+    }
     throw std::invalid_argument("no trial named \"" + spec.trial + "\"");
 }
 

@@ -31,6 +31,11 @@ TrialResult runKickTrial(LabSession &session, const TrialSpec &spec, int run);
 // reports a fall, and the head height its camera transform gives.
 TrialResult runFallDetectTrial(LabSession &session, const TrialSpec &spec, int run);
 TrialResult runCameraHeightTrial(LabSession &session, const TrialSpec &spec, int run);
+// The self model's pose against the ground truth while the robot walks a
+// route scanning with its head, and how soon it finds the robot again after
+// the trainer has carried it off.
+TrialResult runLocalizeTrial(LabSession &session, const TrialSpec &spec, int run);
+TrialResult runKidnapTrial(LabSession &session, const TrialSpec &spec, int run);
 
 } // namespace motion_lab
 

@@ -59,6 +59,7 @@ int main(int argc, char **argv) {
             }
             motion_lab::LabSession session(sessionOptions);
             session.requireGroundTruth();
+            session.requireSide();
             for (int run = 1; run <= options.repeat; ++run) {
                 for (const auto &spec : plan) {
                     std::cerr << "motion lab: " << spec.label << " run " << run << " of " << options.repeat

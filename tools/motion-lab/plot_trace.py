@@ -4,8 +4,11 @@
     tools/motion-lab/plot_trace.py TRACE.csv OUTPUT_FOLDER
 
 Writes walk-speed.png (the speed of every walk and turn run over time,
-averaged over half a second, from the exact head positions) and square.png
-(a top view of every square run). Needs gnuplot with its png terminal.
+averaged over half a second, from the exact head positions), square.png
+(a top view of every square run) and, for the localisation runs,
+localize-square.png and localize-route.png: the true path against the self
+model's estimate (est_x, est_y), from above, in our field frame. Needs
+gnuplot with its png terminal.
 """
 
 import csv
@@ -20,12 +23,17 @@ MAX_WALKING_SPEED = 3.0  # m/s
 MAX_STEP = 0.5  # m between two exact poses (0.06 s apart) that the robot can walk
 
 
-def read_runs(path):
+def read_runs(path, columns=("x", "y")):
+    """Samples (time, then the columns) of each run, keyed "LABEL run N";
+    rows without the columns (traces written before they existed) are left
+    out."""
     runs = {}
     with open(path) as stream:
         for row in csv.DictReader(stream):
+            if any(not row.get(column) for column in columns):
+                continue
             key = "%s run %s" % (row["trial"], row["run"])
-            runs.setdefault(key, []).append((float(row["time"]), float(row["x"]), float(row["y"])))
+            runs.setdefault(key, []).append(tuple(float(row[name]) for name in ("time",) + tuple(columns)))
     return runs
 
 
@@ -45,29 +53,69 @@ def speeds(samples):
     return points
 
 
+def walked_stretch(samples):
+    """Indices (first, last + 1) of the longest stretch without a jump of the
+    exact position (the trainer places the robot before each run)."""
+    best = (0, 0)
+    first = 0
+    for i in range(1, len(samples) + 1):
+        if i == len(samples) or math.hypot(samples[i][1] - samples[i - 1][1],
+                                           samples[i][2] - samples[i - 1][2]) > MAX_STEP:
+            if i - first > best[1] - best[0]:
+                best = (first, i)
+            first = i
+    return best
+
+
 def path(samples):
-    """The walked path: the longest stretch without a jump (the trainer
-    places the robot before each run)."""
-    segments = [[]]
-    for previous, current in zip([None] + samples[:-1], samples):
-        if previous is not None and math.hypot(current[1] - previous[1], current[2] - previous[2]) > MAX_STEP:
-            segments.append([])
-        segments[-1].append((current[1], current[2]))
-    return max(segments, key=len)
+    """The walked path: the longest stretch without a jump."""
+    first, end = walked_stretch(samples)
+    return [(sample[1], sample[2]) for sample in samples[first:end]]
 
 
-def plot(script, output, series, xlabel, ylabel, title, square=False):
+def estimated_against_true(runs):
+    """For each localisation label, the series of its plot: per run the true
+    path and the estimate over the same stretch (the estimate may jump)."""
+    plots = {}
+    for name, samples in runs.items():
+        label = name.split(" run ")[0]
+        if not label.startswith("localize"):
+            continue
+        first, end = walked_stretch(samples)
+        stretch = samples[first:end]
+        series = plots.setdefault(label, [])
+        series.append(("%s true" % name, [(s[1], s[2]) for s in stretch]))
+        # Points: an estimate that stays put or jumps shows as well as one
+        # that follows the path.
+        series.append(("%s estimate" % name, [(s[3], s[4]) for s in stretch], "points pointtype 7 pointsize 0.4"))
+    return plots
+
+
+# The field's outline, halfway line and centre circle (m), drawn behind the
+# paths of the route across the field.
+FIELD = ['set object 1 rectangle from -15,-10 to 15,10 fillstyle empty border lc rgb "gray" behind',
+         'set arrow 1 from 0,-10 to 0,10 nohead lc rgb "gray" back',
+         'set object 2 circle at 0,0 size 2 fillstyle empty border lc rgb "gray" behind',
+         'set xrange [-16:16]', 'set yrange [-11:11]']
+
+
+# A margin, so that an estimate on the edge of the data is not hidden by the border.
+PADDED = ['set offsets 0.5, 0.5, 0.5, 0.5']
+
+
+def plot(script, output, series, xlabel, ylabel, title, square=False, extra=()):
     with tempfile.TemporaryDirectory() as folder:
         commands = ['set terminal png size 900,600', 'set output "%s"' % output, 'set title "%s"' % title,
                     'set xlabel "%s"' % xlabel, 'set ylabel "%s"' % ylabel, 'set grid', 'set key outside']
         if square:
             commands.append('set size ratio -1')
+        commands.extend(extra)
         plots = []
-        for index, (name, points) in enumerate(series):
+        for index, (name, points, *style) in enumerate(series):
             data = os.path.join(folder, "%d.dat" % index)
             with open(data, "w") as stream:
                 stream.writelines("%f %f\n" % point for point in points)
-            plots.append('"%s" using 1:2 with lines title "%s"' % (data, name))
+            plots.append('"%s" using 1:2 with %s title "%s"' % (data, style[0] if style else "lines", name))
         if not plots:
             return False
         commands.append("plot " + ", ".join(plots))
@@ -80,6 +128,7 @@ def main():
         print(__doc__, file=sys.stderr)
         return 2
     runs = read_runs(sys.argv[1])
+    localizing = read_runs(sys.argv[1], ("x", "y", "est_x", "est_y"))
     os.makedirs(sys.argv[2], exist_ok=True)
     walks = [(name, speeds(samples)) for name, samples in runs.items()
              if name.startswith("walk") and len(samples) > 2]
@@ -88,8 +137,12 @@ def main():
                  "speed (m/s)", "Walking speed over time (exact head position, 0.5 s average)")
     wrote |= plot("gnuplot", os.path.join(sys.argv[2], "square.png"), squares, "x (m)", "y (m)",
                   "Top view of the 2 m square", square=True)
+    for label, series in estimated_against_true(localizing).items():
+        wrote |= plot("gnuplot", os.path.join(sys.argv[2], "%s.png" % label), series, "x (m)", "y (m)",
+                      "%s: true path against the self model's estimate (our field frame)" % label, square=True,
+                      extra=FIELD if label == "localize-route" else PADDED)
     if not wrote:
-        print("no walk or square runs in %s" % sys.argv[1], file=sys.stderr)
+        print("no walk, square or localize runs in %s" % sys.argv[1], file=sys.stderr)
         return 1
     return 0
 

@@ -32,6 +32,7 @@ TEST(LabOptionsTest, DefaultsAreTheAgentsExceptTheNumber) {
     EXPECT_EQ(options.configurationFolder, "../configuration/core/");
     EXPECT_EQ(options.repeat, 1);
     EXPECT_FALSE(options.seconds || options.vx || options.vy || options.vpsi || options.mode || options.leg);
+    EXPECT_EQ(options.side, representations::PlaySide::LEFT);
 }
 
 TEST(LabOptionsTest, ReadsEveryOption) {
@@ -60,6 +61,12 @@ TEST(LabOptionsTest, ReadsEveryOption) {
     EXPECT_FALSE(parse({"--trial", "all"}).everyType);
     EXPECT_DOUBLE_EQ(*parse({"--trial", "fall-detect", "--vx", "1.5"}).vx, 1.5);
     EXPECT_EQ(parse({"--trial", "camera-height", "--every-type"}).trial, "camera-height");
+    EXPECT_EQ(parse({"--trial", "kidnap", "--side", "right"}).side, representations::PlaySide::RIGHT);
+    EXPECT_EQ(parse({"--trial", "stand", "--side", "left"}).side, representations::PlaySide::LEFT);
+    const LabOptions localize = parse({"--trial", "localize", "--vx", "0.6", "--mode", "5", "--side=right"});
+    EXPECT_DOUBLE_EQ(*localize.vx, 0.6);
+    EXPECT_EQ(*localize.mode, 5);
+    EXPECT_EQ(localize.side, representations::PlaySide::RIGHT);
 }
 
 TEST(LabOptionsTest, HelpNeedsNoTrial) {
@@ -112,6 +119,11 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{{"--trial", "stand", "--team-name", "A B"}, "team name"},
                       RefusedCase{{"--trial", "stand", "--speed", "1"}, "speed"},
                       RefusedCase{{"--trial", "all", "--every-type", "--agent-number", "4"}, "--agent-number"},
-                      RefusedCase{{"--trial", "walk", "--page", "kickLeftLeg"}, "--page"}));
+                      RefusedCase{{"--trial", "walk", "--page", "kickLeftLeg"}, "--page"},
+                      RefusedCase{{"--trial", "stand", "--side", "up"}, "--side"},
+                      RefusedCase{{"--trial", "stand", "--side", "Right"}, "Right"},
+                      RefusedCase{{"--trial", "localize", "--vx", "-0.2"}, "top speed"},
+                      RefusedCase{{"--trial", "kidnap", "--vx", "0.3"}, "--vx"},
+                      RefusedCase{{"--trial", "kidnap", "--mode", "5"}, "--mode"}));
 
 } // namespace

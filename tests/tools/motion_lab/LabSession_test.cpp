@@ -38,18 +38,20 @@ const double START_TIME = 123456.0;
 // robot's head moves 1 cm along x per cycle. `adjust` may change cycle i's
 // message.
 Script cycles(int count, bool groundTruth,
-              const std::function<void(int, PerceptionMessageBuilder &)> &adjust = nullptr) {
+              const std::function<void(int, PerceptionMessageBuilder &)> &adjust = nullptr,
+              const std::string &side = "left") {
     Script script;
     for (int i = 0; i < count; ++i) {
         PerceptionMessageBuilder builder;
-        builder.setTime(START_TIME + 0.02 * i).setVision(i % 3 == 0);
+        // The head looks straight ahead unless `adjust` turns it.
+        builder.setTime(START_TIME + 0.02 * i).setVision(i % 3 == 0).setJointAngle(0, 0.0);
         if (adjust) {
             adjust(i, builder);
         }
         if (i > 0) {
             builder.clearUniformNumber();
         } else {
-            builder.setUniformNumber(1, "left");
+            builder.setUniformNumber(1, side);
         }
         std::string message = builder.build();
         const auto see = message.find("(See ");
@@ -125,6 +127,24 @@ TEST(LabSessionTest, TakesTheGroundTruthOfEachVisionAndKeepsTheMonitorStreamFlow
     EXPECT_THROW(session.runFor(10.0), std::runtime_error);
 }
 
+// The server's heading is the head's: a head turned 30° to the left on a
+// robot facing +y reads 120°.
+TEST(LabSessionTest, TheRobotsHeadingIsTheHeadsLessTheNecksYaw) {
+    const int NECK_YAW = 0;
+    TestServer server(cycles(10, true, [&](int i, PerceptionMessageBuilder &builder) {
+        if (i >= 3) {
+            builder.setJointAngle(NECK_YAW, 30.0);
+        }
+    }));
+    server.start();
+    FakeMonitor monitor;
+    LabSession session(options(server.port(), monitor.port()));
+    session.requireGroundTruth();
+    EXPECT_NEAR(session.pose()->heading, M_PI / 2, 1e-9);
+    session.runUntil([&] { return session.poseIsNew(); }, 0.1);
+    EXPECT_NEAR(session.pose()->heading, M_PI / 2 - M_PI / 6, 1e-9) << "the cycles' messages all say 90°";
+}
+
 TEST(LabSessionTest, TracesEachExactPoseUnderTheTrialRunsName) {
     TestServer server(cycles(10, true));
     server.start();
@@ -143,11 +163,15 @@ TEST(LabSessionTest, TracesEachExactPoseUnderTheTrialRunsName) {
         lines.push_back(line);
     }
     ASSERT_EQ(lines.size(), 4u) << "a header and one line per vision cycle";
-    EXPECT_EQ(lines[0], "trial,run,time,x,y,z,heading_deg,ball_x,ball_y,tilt_deg,pitch_deg,left_foot_n,right_foot_n");
+    EXPECT_EQ(lines[0], "trial,run,time,x,y,z,heading_deg,ball_x,ball_y,tilt_deg,pitch_deg,left_foot_n,right_foot_n,"
+                        "est_x,est_y,est_heading_deg");
     const std::string pose = "walk-forward,2,123456,-3,0.5,0.51,90,1,2,";
     ASSERT_EQ(lines[1].substr(0, pose.size()), pose);
     EXPECT_NEAR(std::stod(lines[1].substr(pose.size())), 0.84, 0.01) << "the torso's tilt from the accelerometer";
-    EXPECT_EQ(std::count(lines[1].begin(), lines[1].end(), ','), 12) << "pitch and both foot loads follow";
+    EXPECT_EQ(std::count(lines[1].begin(), lines[1].end(), ','), 15) << "pitch, both foot loads and the estimate follow";
+    const std::string estimate = ",0,0,0";
+    EXPECT_EQ(lines[1].substr(lines[1].size() - estimate.size()), estimate)
+        << "the self model's pose, where it starts";
     EXPECT_EQ(lines[3].substr(0, 25), "walk-forward,2,123456.12,");
 }
 
@@ -203,6 +227,29 @@ TEST(LabSessionTest, WithoutGroundTruthItSaysHowToTurnItOn) {
         EXPECT_NE(std::string(missing.what()).find("setSenseMyPos"), std::string::npos) << missing.what();
     }
     EXPECT_NEAR(session.time(), START_TIME + 1.0, 0.03) << "it waits a second of server time, no more";
+}
+
+TEST(LabSessionTest, SaysSoWhenTheServerPutsOurTeamOnTheOtherSide) {
+    for (const std::string side : {"left", "right"}) {
+        TestServer server(cycles(10, true, nullptr, side));
+        server.start();
+        FakeMonitor monitor;
+        LabSession session(options(server.port(), monitor.port()));
+        EXPECT_EQ(session.playSide(), representations::PlaySide::UNKNOWN) << "before the server names it";
+        if (side == "left") {
+            EXPECT_NO_THROW(session.requireSide()) << "left was asked for";
+            EXPECT_EQ(session.playSide(), representations::PlaySide::LEFT);
+            continue;
+        }
+        try {
+            session.requireSide();
+            ADD_FAILURE() << "went on on the wrong side";
+        } catch (const motion_lab::WrongSide &wrong) {
+            EXPECT_NE(std::string(wrong.what()).find("afresh"), std::string::npos) << wrong.what();
+        }
+        EXPECT_EQ(session.playSide(), representations::PlaySide::RIGHT);
+        EXPECT_EQ(session.side(), "Right") << "as the trainer names it";
+    }
 }
 
 TEST(LabSessionTest, NoMonitorPortIsAnError) {

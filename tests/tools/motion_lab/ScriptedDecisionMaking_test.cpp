@@ -43,12 +43,24 @@ TEST(ScriptedDecisionMakingTest, HandsOverWhatTheTrialSetUntilItChanges) {
     EXPECT_FALSE(script.getMovementRequest());
 }
 
-TEST(ScriptedDecisionMakingTest, NeverLooksSpeaksOrBeams) {
+TEST(ScriptedDecisionMakingTest, LooksOnlyWhereTheTrialSaysAndNeverSpeaksOrBeams) {
     ScriptedDecisionMaking script;
     script.walk(Pose2D(0.0, 0.3, 0.0));
-    EXPECT_FALSE(script.getLookRequest());
+    EXPECT_FALSE(script.getLookRequest()) << "the neck stays straight unless asked";
     EXPECT_FALSE(script.getSayMessage());
     EXPECT_FALSE(script.getBeamRequest());
+
+    script.look(control::LookRequest(0.7, -0.2));
+    auto look = script.getLookRequest();
+    ASSERT_TRUE(look);
+    EXPECT_DOUBLE_EQ(look->getPan(), 0.7);
+    EXPECT_DOUBLE_EQ(look->getTilt(), -0.2);
+    script.none();
+    EXPECT_EQ(script.getLookRequest(), look) << "stopping the motion leaves the look";
+    script.look(control::LookRequest(-0.4, 0.0));
+    EXPECT_DOUBLE_EQ(script.getLookRequest()->getPan(), -0.4);
+    script.stopLooking();
+    EXPECT_FALSE(script.getLookRequest());
 }
 
 } // namespace

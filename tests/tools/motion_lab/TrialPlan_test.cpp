@@ -120,3 +120,35 @@ TEST(TrialPlanTest, CameraHeightStandsThenWalksAtTopSpeed) {
     EXPECT_DOUBLE_EQ(plan[1].velocity.translationX, 0.9);
     EXPECT_DOUBLE_EQ(plan[0].seconds + plan[1].seconds, 60.0);
 }
+
+TEST(TrialPlanTest, LocalizeWalksTheSquareThenTheRouteAcrossTheField) {
+    const auto plan = planTrials(trial("localize"));
+    ASSERT_EQ(plan.size(), 2u);
+    EXPECT_EQ(plan[0].label, "localize-square");
+    EXPECT_EQ(plan[1].label, "localize-route");
+    for (const auto &spec : plan) {
+        EXPECT_EQ(spec.trial, "localize");
+        EXPECT_DOUBLE_EQ(spec.velocity.translationX, 0.4) << "the square's speed";
+        EXPECT_FALSE(spec.mode.has_value());
+    }
+    EXPECT_DOUBLE_EQ(plan[0].seconds, 120.0);
+    EXPECT_DOUBLE_EQ(plan[1].seconds, 180.0) << "30 m take longer";
+
+    LabOptions given = trial("localize");
+    given.vx = 0.6;
+    given.mode = 5;
+    given.seconds = 50.0;
+    for (const auto &spec : planTrials(given)) {
+        EXPECT_DOUBLE_EQ(spec.velocity.translationX, 0.6);
+        EXPECT_EQ(spec.mode, 5);
+        EXPECT_DOUBLE_EQ(spec.seconds, 50.0);
+    }
+}
+
+TEST(TrialPlanTest, KidnapGivesTheEstimateFifteenSecondsToRecover) {
+    const auto plan = planTrials(trial("kidnap"));
+    ASSERT_EQ(plan.size(), 1u);
+    EXPECT_EQ(plan[0].trial, "kidnap");
+    EXPECT_EQ(plan[0].label, "kidnap");
+    EXPECT_DOUBLE_EQ(plan[0].seconds, 15.0);
+}

@@ -1,0 +1,28 @@
+#include "LocalizationWatch.h"
+
+namespace motion_lab {
+
+LocalizationWatch::LocalizationWatch(LabSession &session, double scanStart, HeadScan scan)
+    : session(session), scanStart(scanStart), scan(scan) {}
+
+LocalizationWatch::~LocalizationWatch() {
+    session.script().stopLooking();
+}
+
+bool LocalizationWatch::update() {
+    session.script().look(scan.at(session.time() - scanStart));
+    if (!session.poseIsNew()) {
+        return false;
+    }
+    errors.push_back(ErrorSample{session.time(), poseError(session.selfEstimate(), session.pose()->pose2D())});
+    return true;
+}
+
+std::optional<ErrorSample> LocalizationWatch::latest() const {
+    if (errors.empty()) {
+        return std::nullopt;
+    }
+    return errors.back();
+}
+
+} // namespace motion_lab
