@@ -36,7 +36,8 @@ TEST(FieldSideTest, TheRightTeamsFrameIsHalfATurnFromTheServers) {
         EXPECT_NEAR(server.translationX, c.server.translationX, 1e-12) << c.side;
         EXPECT_NEAR(server.translationY, c.server.translationY, 1e-12) << c.side;
         EXPECT_NEAR(server.psi, c.server.psi, 1e-12) << c.side << " heading " << c.ours.psi / DEG;
-        const Vector2<double> point = FieldSide::toServer(Vector2<double>(c.ours.translationX, c.ours.translationY), c.side);
+        const Vector2<double> point =
+            FieldSide::toServer(Vector2<double>(c.ours.translationX, c.ours.translationY), c.side);
         EXPECT_NEAR(point.x, c.server.translationX, 1e-12);
         EXPECT_NEAR(point.y, c.server.translationY, 1e-12);
     }

@@ -168,7 +168,8 @@ TEST(LabSessionTest, TracesEachExactPoseUnderTheTrialRunsName) {
     const std::string pose = "walk-forward,2,123456,-3,0.5,0.51,90,1,2,";
     ASSERT_EQ(lines[1].substr(0, pose.size()), pose);
     EXPECT_NEAR(std::stod(lines[1].substr(pose.size())), 0.84, 0.01) << "the torso's tilt from the accelerometer";
-    EXPECT_EQ(std::count(lines[1].begin(), lines[1].end(), ','), 15) << "pitch, both foot loads and the estimate follow";
+    EXPECT_EQ(std::count(lines[1].begin(), lines[1].end(), ','), 15)
+        << "pitch, both foot loads and the estimate follow";
     const std::string estimate = ",0,0,0";
     EXPECT_EQ(lines[1].substr(lines[1].size() - estimate.size()), estimate)
         << "the self model's pose, where it starts";

@@ -69,8 +69,10 @@ Walked walk(const std::vector<Vector2<double>> &waypoints, double heading, doubl
         if (!velocity) {
             break;
         }
-        const double dx = (velocity->translationX * std::cos(pose.heading) - velocity->translationY * std::sin(pose.heading)) * step;
-        const double dy = (velocity->translationX * std::sin(pose.heading) + velocity->translationY * std::cos(pose.heading)) * step;
+        const double c = std::cos(pose.heading);
+        const double s = std::sin(pose.heading);
+        const double dx = (velocity->translationX * c - velocity->translationY * s) * step;
+        const double dy = (velocity->translationX * s + velocity->translationY * c) * step;
         pose.x += dx;
         pose.y += dy;
         pose.heading += velocity->psi * step;
