@@ -2,6 +2,9 @@
 
 #include "modeling/AgentModel.h"
 #include "perception/AgentPerception.h"
+#include "perception/VisibleFlag.h"
+#include "perception/VisibleGoalPost.h"
+#include "perception/VisibleLine.h"
 #include "perception/VisibleObject.h"
 #include "representations/PlayMode.h"
 
@@ -12,11 +15,24 @@ using representations::PlaySide;
 using tesmera_lib::math::Pose3D;
 using tesmera_lib::math::Vector3;
 
+namespace {
+
+// Only objects of the class their type names carry the data the localizer
+// reads.
+template <typename Seen>
+void collect(const perception::VisibleObject *object, std::vector<const Seen *> &seen) {
+    if (const auto *typed = dynamic_cast<const Seen *>(object)) {
+        seen.push_back(typed);
+    }
+}
+
+} // namespace
+
 WorldModel::WorldModel(const std::string &teamName)
     : selfModel(fieldDescription), ourTeamName(teamName), playMode(representations::RelativePlayMode::NONE) {}
 
 void WorldModel::update(perception::AgentPerception &perception, const AgentModel &agentModel,
-                        const tesmera_lib::math::Pose2D &) {
+                        const tesmera_lib::math::Pose2D &walkOdometry) {
     agentNumber = agentModel.getAgentNumber();
     isFallen = agentModel.hasFallen();
     time = perception.getGlobalTime();
@@ -30,20 +46,33 @@ void WorldModel::update(perception::AgentPerception &perception, const AgentMode
     fieldDescription.update(ourPlaySide);
 
     visibleObjectsCounter = 0;
+    visibleFlags.clear();
+    visibleGoalPosts.clear();
+    visibleLines.clear();
     Pose3D cameraToRoot = agentModel.getFromCameraToRootTransform();
     for (auto &object : perception.getVisibleObjects()) {
         object->transformPosition(cameraToRoot);
         switch (object->getVisibleObjectType()) {
         case perception::VisibleObjectType::BALL:
+            ++visibleObjectsCounter;
+            break;
         case perception::VisibleObjectType::FLAG:
+            collect(object.get(), visibleFlags);
+            ++visibleObjectsCounter;
+            break;
         case perception::VisibleObjectType::GOAL_POST:
+            collect(object.get(), visibleGoalPosts);
+            ++visibleObjectsCounter;
+            break;
         case perception::VisibleObjectType::LINE:
+            collect(object.get(), visibleLines);
             ++visibleObjectsCounter;
             break;
         default:
             break;
         }
     }
+    selfModel.update(visibleFlags, visibleGoalPosts, visibleLines, walkOdometry, perception.getNaoJoints());
 }
 
 Vector3<double> WorldModel::getOwnGoalPosition() const {

@@ -2,6 +2,7 @@
 #define MODELING_WORLDMODEL_H
 
 #include <string>
+#include <vector>
 
 #include "modeling/FieldDescription.h"
 #include "modeling/SelfModel.h"
@@ -13,7 +14,10 @@
 
 namespace perception {
 class AgentPerception;
-}
+class VisibleFlag;
+class VisibleGoalPost;
+class VisibleLine;
+} // namespace perception
 
 namespace modeling {
 
@@ -30,7 +34,8 @@ public:
     WorldModel(const WorldModel &) = delete;
     WorldModel &operator=(const WorldModel &) = delete;
 
-    // Moves this cycle's visible objects into the root frame, in place.
+    // Moves this cycle's visible objects into the root frame, in place, and
+    // localises with them and the walk's odometry.
     void update(perception::AgentPerception &perception, const AgentModel &agentModel,
                 const tesmera_lib::math::Pose2D &walkOdometry);
 
@@ -66,6 +71,10 @@ private:
     representations::GameState gameState;
     double time = 0.0;
     int visibleObjectsCounter = 0;
+    // This cycle's seen landmarks and lines; the storage is kept.
+    std::vector<const perception::VisibleFlag *> visibleFlags;
+    std::vector<const perception::VisibleGoalPost *> visibleGoalPosts;
+    std::vector<const perception::VisibleLine *> visibleLines;
 };
 
 } // namespace modeling

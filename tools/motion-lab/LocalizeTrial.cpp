@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "LocalizationWatch.h"
+#include "modeling/Modeling.h"
 #include "TrialSetup.h"
 #include "Trials.h"
 #include "WaypointWalk.h"
@@ -46,6 +47,8 @@ TrialResult runLocalizeTrial(LabSession &session, const TrialSpec &spec, int run
     const double topSpeed = spec.velocity.translationX;
     WaypointWalk route(acrossTheField ? routeWaypoints : squareWaypoints(start.pose2D(), SQUARE_SIDE), topSpeed);
 
+    // From knowing nothing: the time to converge is measured from here.
+    session.modeling().getWorldModel().getSelfModel().resetLocalizer();
     LocalizationWatch watch(session, start.time);
     bool fell = false;
     session.runUntil(
