@@ -8,6 +8,12 @@ using tesmera_lib::geometry::GeometryUtils;
 using tesmera_lib::geometry::Line2D;
 using Point = tesmera_lib::math::Vector2<double>;
 
+namespace {
+
+const double DEGREE = 3.141592653589793 / 180.0;
+
+} // namespace
+
 TEST(GeometryUtilsTest, DistanceBetweenPoints) {
     EXPECT_DOUBLE_EQ(GeometryUtils::getDistanceTo(Point(1, 1), Point(4, -3)), 5.0);
     EXPECT_DOUBLE_EQ(GeometryUtils::getDistanceTo(Point(2, 2), Point(2, 2)), 0.0);
@@ -34,18 +40,18 @@ TEST(GeometryUtilsTest, PointBetweenLinesIsTheOpenSector) {
 
 TEST(GeometryUtilsTest, SectorFromHeadingsTurnsWithTheHeading) {
     // The localizer's field of view: +-70 degrees around a heading of 120 degrees from (1, 2).
-    const double theta = 120.0 * M_PI / 180.0;
-    const double halfAngle = 70.0 * M_PI / 180.0;
+    const double theta = 120.0 * DEGREE;
+    const double halfAngle = 70.0 * DEGREE;
     const Point apex(1, 2);
     const Line2D left(apex, theta + halfAngle);
     const Line2D right(apex, theta - halfAngle);
     for (double offsetDegrees : {-69.0, -30.0, 0.0, 45.0, 69.0}) {
-        const double heading = theta + offsetDegrees * M_PI / 180.0;
+        const double heading = theta + offsetDegrees * DEGREE;
         const Point p = apex + Point(std::cos(heading), std::sin(heading)) * 5.0;
         EXPECT_TRUE(GeometryUtils::pointIsBetweenLines(p, left, right)) << offsetDegrees;
     }
     for (double offsetDegrees : {-71.0, 71.0, 120.0, 180.0}) {
-        const double heading = theta + offsetDegrees * M_PI / 180.0;
+        const double heading = theta + offsetDegrees * DEGREE;
         const Point p = apex + Point(std::cos(heading), std::sin(heading)) * 5.0;
         EXPECT_FALSE(GeometryUtils::pointIsBetweenLines(p, left, right)) << offsetDegrees;
     }

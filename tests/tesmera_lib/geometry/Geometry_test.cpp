@@ -32,10 +32,9 @@ TEST(GeometryNormalizeAngleTest, KeepsBothEndsAndTheSideOfTheInput) {
         double expected;
     };
     const Case cases[] = {
-        {0.0, 0.0},          {1.0, 1.0},           {-1.0, -1.0},
-        {PI, PI},            {-PI, -PI},           {3.0 * PI, PI},
-        {-3.0 * PI, -PI},    {7.0, 7.0 - 2 * PI},  {-7.0, -7.0 + 2 * PI},
-        {1.5 * PI, -0.5 * PI}, {-1.5 * PI, 0.5 * PI},
+        {0.0, 0.0},           {1.0, 1.0},          {-1.0, -1.0},         {PI, PI},
+        {-PI, -PI},           {3.0 * PI, PI},      {-3.0 * PI, -PI},     {7.0, 7.0 - 2 * PI},
+        {-7.0, -7.0 + 2 * PI}, {1.5 * PI, -0.5 * PI}, {-1.5 * PI, 0.5 * PI},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(normalizeAngle(c.input), c.expected) << "input " << c.input;
