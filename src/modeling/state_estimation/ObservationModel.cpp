@@ -11,7 +11,6 @@ namespace state_estimation {
 
 using tesmera_lib::geometry::GeometryUtils;
 using tesmera_lib::geometry::Line2D;
-using tesmera_lib::geometry::normalizeAngle;
 using tesmera_lib::math::Pose2D;
 using Point = tesmera_lib::math::Vector2<double>;
 
@@ -103,20 +102,46 @@ void ObservationModel::preComputeLandmarksUsingCurrentEstimation(const std::vect
         const Point startInField = toField(start);
         const Point endInField = toField(end);
         for (std::size_t i = 0; i < possibleLines.size(); ++i) {
-            lineLandmarks[i][j] = LandmarkPair(seenPoint(start, possibleLines[i].getPointOnLineClosestTo(startInField)),
-                                               seenPoint(end, possibleLines[i].getPointOnLineClosestTo(endInField)));
+            lineLandmarks[i][j] =
+                BeaconPair(beaconOf(seenPoint(start, possibleLines[i].getPointOnLineClosestTo(startInField))),
+                           beaconOf(seenPoint(end, possibleLines[i].getPointOnLineClosestTo(endInField))));
         }
     }
+}
+
+ObservationModel::Beacon ObservationModel::beaconOf(const LandmarkObservation &landmark) {
+    Beacon beacon;
+    beacon.x = landmark.knownPosition.x;
+    beacon.y = landmark.knownPosition.y;
+    beacon.distance = landmark.distance;
+    beacon.cosBearing = std::cos(landmark.bearing);
+    beacon.sinBearing = std::sin(landmark.bearing);
+    return beacon;
+}
+
+double ObservationModel::score(const Beacon &beacon, double x, double y, double cosHeading,
+                               double sinHeading) const {
+    const double dx = beacon.x - x;
+    const double dy = beacon.y - y;
+    const double distance = std::sqrt(dx * dx + dy * dy);
+    const double distanceError = distance - beacon.distance;
+    // The expected direction in the robot's frame, as a unit vector; a
+    // particle standing on the landmark sees it straight ahead.
+    double forward = 1.0;
+    double left = 0.0;
+    if (distance > 0.0) {
+        forward = (cosHeading * dx + sinHeading * dy) / distance;
+        left = (cosHeading * dy - sinHeading * dx) / distance;
+    }
+    const double chordX = forward - beacon.cosBearing;
+    const double chordY = left - beacon.sinBearing;
+    return -distanceError * distanceError / distanceVariance - (chordX * chordX + chordY * chordY) / angleVariance;
 }
 
 double ObservationModel::calculateObservationLogProbabilityFromOneLandmark(const Particle &particle,
                                                                            const LandmarkObservation &landmark) const {
     const Pose2D &pose = particle.getPose();
-    const double dx = landmark.knownPosition.x - pose.translationX;
-    const double dy = landmark.knownPosition.y - pose.translationY;
-    const double distanceError = std::sqrt(dx * dx + dy * dy) - landmark.distance;
-    const double bearingError = normalizeAngle(std::atan2(dy, dx) - pose.psi - landmark.bearing);
-    return -distanceError * distanceError / distanceVariance - bearingError * bearingError / angleVariance;
+    return score(beaconOf(landmark), pose.translationX, pose.translationY, std::cos(pose.psi), std::sin(pose.psi));
 }
 
 double ObservationModel::calculateObservationLogProbabilityFromLandmarks(
@@ -133,6 +158,11 @@ double ObservationModel::calculateObservationLogProbabilityFromLandmarks(
 
 double ObservationModel::calculateObservationLogProbabilityFromLines(const Particle &particle,
                                                                      const std::vector<Line2D> &lines) const {
+    const Pose2D &pose = particle.getPose();
+    const double x = pose.translationX;
+    const double y = pose.translationY;
+    const double c = std::cos(pose.psi);
+    const double s = std::sin(pose.psi);
     const std::size_t seen = std::min(lines.size(), MAX_SEEN_LINES);
     double sum = 0.0;
     for (std::size_t j = 0; j < seen; ++j) {
@@ -142,9 +172,8 @@ double ObservationModel::calculateObservationLogProbabilityFromLines(const Parti
                 if (lengthRatios[i][j] > MAX_LENGTH_RATIO) {
                     continue;
                 }
-                const LandmarkPair &ends = lineLandmarks[i][j];
-                best = std::max(best, calculateObservationLogProbabilityFromOneLandmark(particle, ends.first) +
-                                          calculateObservationLogProbabilityFromOneLandmark(particle, ends.second));
+                const BeaconPair &ends = lineLandmarks[i][j];
+                best = std::max(best, score(ends.first, x, y, c, s) + score(ends.second, x, y, c, s));
             }
         }
         sum += best;

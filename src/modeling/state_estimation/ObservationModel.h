@@ -17,9 +17,12 @@ namespace state_estimation {
 
 // Log-likelihood of the cycle's observations for one particle. A seen
 // landmark (distance d, bearing b) scores
-//     -(D - d)^2 / distanceVariance - e^2 / angleVariance,
+//     -(D - d)^2 / distanceVariance - 2 (1 - cos e) / angleVariance,
 // D the distance and e the bearing error the particle expects; 0 is the best
-// score. A seen line is scored as two point landmarks, its end points, placed
+// score. 2 (1 - cos e), the squared chord between the seen and the expected
+// direction, is e^2 within 0.3 % for the errors that matter (up to 10
+// degrees) and keeps growing up to 180 degrees; it needs no arc tangent,
+// which makes scoring several times faster. A seen line is scored as two point landmarks, its end points, placed
 // on the field line it matches best.
 //
 // The line matching is prepared once per cycle against the pose estimate
@@ -74,7 +77,20 @@ public:
     const std::vector<tesmera_lib::geometry::Line2D> &getPossibleLines() const { return possibleLines; }
 
 private:
-    using LandmarkPair = std::pair<LandmarkObservation, LandmarkObservation>;
+    // A landmark ready for scoring: known position (field frame), seen
+    // distance and the seen direction as a unit vector (root frame).
+    struct Beacon {
+        double x = 0;
+        double y = 0;
+        double distance = 0;
+        double cosBearing = 1;
+        double sinBearing = 0;
+    };
+    using BeaconPair = std::pair<Beacon, Beacon>;
+    static Beacon beaconOf(const LandmarkObservation &landmark);
+    // The score of a beacon for a particle at (x, y) whose heading has the
+    // given cosine and sine.
+    double score(const Beacon &beacon, double x, double y, double cosHeading, double sinHeading) const;
 
     void calculatePossibleActualLines(const tesmera_lib::math::Pose2D &estimate, double neckYaw);
     void preComputeDistances(const std::vector<tesmera_lib::geometry::Line2D> &lines);
@@ -91,7 +107,7 @@ private:
     // [i][j]: length of seen line j / length of possible line i.
     std::array<std::array<double, MAX_SEEN_LINES>, MAX_POSSIBLE_LINES> lengthRatios{};
     // [i][j]: seen line j's two end points as landmarks placed on possible line i.
-    std::array<std::array<LandmarkPair, MAX_SEEN_LINES>, MAX_POSSIBLE_LINES> lineLandmarks{};
+    std::array<std::array<BeaconPair, MAX_SEEN_LINES>, MAX_POSSIBLE_LINES> lineLandmarks{};
 };
 
 } // namespace state_estimation

@@ -125,9 +125,22 @@ TEST_F(ObservationModelTest, OneLandmarkTermWeighsDistanceAndWrappedBearingError
     landmark.distance = 2.5;
     landmark.bearing = PI - 0.01; // seen almost behind, on the left
     // The particle expects it at distance 3, bearing -pi: the bearing error wraps to 0.01, not 2 pi - 0.01.
-    const double expected = -0.25 / (0.31 * 0.31) - 0.0001 / (ANGLE_SIGMA * ANGLE_SIGMA);
+    // The bearing counts by its chord, 2 (1 - cos e), which is e^2 to within e^4 / 12.
+    const double chord = 2 * (1 - std::cos(0.01));
+    const double expected = -0.25 / (0.31 * 0.31) - chord / (ANGLE_SIGMA * ANGLE_SIGMA);
     EXPECT_NEAR(model.calculateObservationLogProbabilityFromOneLandmark(Particle(Pose2D(0, 0, 0)), landmark),
                 expected, 1e-9);
+    EXPECT_NEAR(chord, 0.0001, 1e-9);
+
+    // Far off, the chord keeps growing up to a landmark seen behind.
+    double previous = 0.0;
+    for (double error : {0.1, 0.5, 1.0, 2.0, 3.0, PI}) {
+        landmark.bearing = PI - error;
+        const double term =
+            model.calculateObservationLogProbabilityFromOneLandmark(Particle(Pose2D(0, 0, 0)), landmark);
+        EXPECT_LT(term, previous) << error;
+        previous = term;
+    }
 }
 
 TEST_F(ObservationModelTest, EmptyListsScoreNothingSeenAndNothingToExplain) {
