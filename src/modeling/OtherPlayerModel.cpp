@@ -1,0 +1,151 @@
+#include "modeling/OtherPlayerModel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "perception/VisiblePlayer.h"
+#include "representations/FinitePose.h"
+#include "representations/HearData.h"
+
+namespace modeling {
+
+using tesmera_lib::math::Pose2D;
+
+OtherPlayerModel::OtherPlayerModel() : OtherPlayerModel(0) {}
+
+OtherPlayerModel::OtherPlayerModel(int id, std::ostream &errors) : guard("other player estimate", errors) {
+    player.setId(id);
+}
+
+OtherPlayerModel &OtherPlayerModel::operator=(const OtherPlayerModel &other) {
+    tracker = other.tracker;
+    player = other.player;
+    selfPose = other.selfPose;
+    lastUpdateTime = other.lastUpdateTime;
+    believingReport = other.believingReport;
+    return *this;
+}
+
+void OtherPlayerModel::update(double time, const perception::VisiblePlayer *seenPlayer, const Pose2D &odometry,
+                              const Pose2D &ownPose) {
+    selfPose = ownPose;
+    lastUpdateTime = time;
+    const bool seen = seenPlayer != nullptr && std::isfinite(seenPlayer->getPosition().x) &&
+                      std::isfinite(seenPlayer->getPosition().y) && std::isfinite(seenPlayer->getPosition().z);
+    if (seen) {
+        tracker.update(odometry, *seenPlayer);
+        player.setLastSeenTime(time);
+        player.setIsFallen(isLying(*seenPlayer));
+        believingReport = false;
+    } else {
+        tracker.update(odometry);
+    }
+    if (!tracker.hasLostPlayer()) {
+        if (publishTracked()) {
+            return;
+        }
+        if (tracker.getTrack().isFinite()) {
+            return; // the own pose is at fault: the record stays as it was
+        }
+        tracker.losePlayer();
+    }
+    publishLost();
+}
+
+bool OtherPlayerModel::publishTracked() {
+    const Pose2D p = tracker.getPosition();
+    const Pose2D v = tracker.getVelocity();
+    // Single-precision sine and cosine for the position, like the agent's
+    // vector lengths; double for the velocity.
+    const float psi = static_cast<float>(selfPose.psi);
+    const double cosPsi = std::cos(psi);
+    const double sinPsi = std::sin(psi);
+    const Pose2D position(selfPose.psi + p.psi,
+                          selfPose.translationX + p.translationX * cosPsi - p.translationY * sinPsi,
+                          selfPose.translationY + p.translationX * sinPsi + p.translationY * cosPsi);
+    const double c = std::cos(selfPose.psi);
+    const double s = std::sin(selfPose.psi);
+    const Pose2D velocity(0.0, v.translationX * c - v.translationY * s, v.translationX * s + v.translationY * c);
+    const bool finite = tracker.getTrack().isFinite() && representations::isFinitePose(position) &&
+                        representations::isFinitePose(velocity);
+    if (!guard.accept(finite)) {
+        return false;
+    }
+    player.setLocalPosition(p);
+    player.setPosition(position);
+    player.setLocalVelocity(v);
+    player.setVelocity(velocity);
+    player.setRelevant(true);
+    return true;
+}
+
+void OtherPlayerModel::publishLost() {
+    placeLocally();
+    player.setLocalVelocity(Pose2D());
+    player.setVelocity(Pose2D());
+    player.setRelevant(believingReport);
+}
+
+void OtherPlayerModel::placeLocally() {
+    const Pose2D position = player.getPosition();
+    const Pose2D local =
+        tesmera_lib::math::globalToRelative(selfPose, Pose2D(0.0, position.translationX, position.translationY));
+    player.setLocalPosition(Pose2D(0.0, local.translationX, local.translationY));
+}
+
+void OtherPlayerModel::update(const representations::HearData &message) {
+    update(TeammateReport::of(message));
+}
+
+void OtherPlayerModel::update(const TeammateReport &report) {
+    if (!report.isBelievable() || !representations::isFinitePose(report.senderPosition)) {
+        return;
+    }
+    player.setId(report.uniformNumber);
+    player.setLastHeardTime(report.time);
+    lastUpdateTime = report.time;
+    if (!tracker.hasLostPlayer()) {
+        return; // the own tracking wins while it lasts
+    }
+    player.setPosition(report.senderPosition);
+    player.setIsFallen(false);
+    believingReport = true;
+    publishLost();
+}
+
+void OtherPlayerModel::update(const representations::OtherPlayer &other) {
+    tracker.losePlayer();
+    player.setPosition(other.getPosition());
+    player.setId(other.getId());
+    player.setLastHeardTime(other.getLastHeardTime());
+    player.setIsFallen(other.isFallen());
+    believingReport = other.isRelevant();
+    publishLost();
+}
+
+void OtherPlayerModel::expireHeard(double now, double maxAge) {
+    if (believingReport && now - player.getLastHeardTime() > maxAge) {
+        believingReport = false;
+        player.setRelevant(false);
+    }
+}
+
+bool OtherPlayerModel::isLying(const perception::VisiblePlayer &seen) {
+    const std::vector<std::string> names = seen.getAllBodyParts();
+    if (static_cast<int>(names.size()) < LYING_MIN_BODY_PARTS) {
+        return false;
+    }
+    // Reading a body part may insert it, hence the copy.
+    perception::VisiblePlayer parts = seen;
+    double lowest = parts.getBodyPartPosition(names.front()).z;
+    double highest = lowest;
+    for (const std::string &name : names) {
+        const double z = parts.getBodyPartPosition(name).z;
+        lowest = std::min(lowest, z);
+        highest = std::max(highest, z);
+    }
+    return highest - lowest < LYING_HEIGHT_SPREAD;
+}
+
+} // namespace modeling
