@@ -63,3 +63,23 @@ void updateLocalizer(benchmark::State &state) {
 BENCHMARK(updateLocalizer);
 
 } // namespace
+
+namespace {
+
+// The same cycle without the lines: the share of the landmarks and of the
+// filter's own steps.
+void updateLocalizerWithoutLines(benchmark::State &state) {
+    RecordedScene scene;
+    modeling::FieldDescription field;
+    modeling::state_estimation::Localizer localizer(field, 300);
+    const representations::NaoJoints joints;
+    const tesmera_lib::math::Pose2D step(0.0, 0.01, 0.0);
+    const std::vector<const perception::VisibleLine *> noLines;
+    for (auto _ : state) {
+        localizer.update(scene.flags, scene.goalPosts, noLines, step, joints);
+        benchmark::DoNotOptimize(localizer.getPoseEstimate());
+    }
+}
+BENCHMARK(updateLocalizerWithoutLines);
+
+} // namespace

@@ -165,10 +165,11 @@ void Localizer::weigh(const std::vector<LandmarkObservation> &landmarks, const s
     if (withLines) {
         observationModel.updateWithEstimate(lines, poseEstimate, joints);
     }
+    observationModel.prepareLandmarks(landmarks);
     for (int i = 0; i < numberOfParticles; ++i) {
         const Particle &particle = particles[static_cast<std::size_t>(i)];
         landmarkLogLikelihoods[static_cast<std::size_t>(i)] =
-            withLandmarks ? observationModel.calculateObservationLogProbabilityFromLandmarks(particle, landmarks) : 0.0;
+            withLandmarks ? observationModel.scorePreparedLandmarks(particle) : 0.0;
         lineLogLikelihoods[static_cast<std::size_t>(i)] =
             withLines ? observationModel.calculateObservationLogProbabilityFromLines(particle, lines) : 0.0;
     }

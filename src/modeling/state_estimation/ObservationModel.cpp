@@ -53,6 +53,7 @@ LandmarkObservation seenPoint(const Point &rootFrame, const Point &knownPosition
 ObservationModel::ObservationModel(double distanceVariance, double angleVariance)
     : distanceVariance(distanceVariance), angleVariance(angleVariance), fieldLines(makeFieldLines()) {
     possibleLines.reserve(fieldLines.size());
+    preparedLandmarks.reserve(16);
 }
 
 void ObservationModel::updateWithEstimate(const std::vector<Line2D> &lines, const Pose2D &estimate,
@@ -101,10 +102,21 @@ void ObservationModel::preComputeLandmarksUsingCurrentEstimation(const std::vect
         const Point &end = lines[j].getEnd();
         const Point startInField = toField(start);
         const Point endInField = toField(end);
+        bool anyNear = false;
         for (std::size_t i = 0; i < possibleLines.size(); ++i) {
-            lineLandmarks[i][j] =
-                BeaconPair(beaconOf(seenPoint(start, possibleLines[i].getPointOnLineClosestTo(startInField))),
-                           beaconOf(seenPoint(end, possibleLines[i].getPointOnLineClosestTo(endInField))));
+            const Point startOnLine = possibleLines[i].getPointOnLineClosestTo(startInField);
+            const Point endOnLine = possibleLines[i].getPointOnLineClosestTo(endInField);
+            lineLandmarks[i][j] = BeaconPair(beaconOf(seenPoint(start, startOnLine)), beaconOf(seenPoint(end, endOnLine)));
+            const bool shortEnough = lengthRatios[i][j] <= MAX_LENGTH_RATIO;
+            const bool near = GeometryUtils::getDistanceTo(startInField, startOnLine) <= MATCH_GAP &&
+                              GeometryUtils::getDistanceTo(endInField, endOnLine) <= MATCH_GAP;
+            candidates[i][j] = shortEnough && near;
+            anyNear = anyNear || candidates[i][j];
+        }
+        if (!anyNear) {
+            for (std::size_t i = 0; i < possibleLines.size(); ++i) {
+                candidates[i][j] = lengthRatios[i][j] <= MAX_LENGTH_RATIO;
+            }
         }
     }
 }
@@ -144,6 +156,27 @@ double ObservationModel::calculateObservationLogProbabilityFromOneLandmark(const
     return score(beaconOf(landmark), pose.translationX, pose.translationY, std::cos(pose.psi), std::sin(pose.psi));
 }
 
+void ObservationModel::prepareLandmarks(const std::vector<LandmarkObservation> &landmarks) {
+    preparedLandmarks.clear();
+    for (const LandmarkObservation &landmark : landmarks) {
+        preparedLandmarks.push_back(beaconOf(landmark));
+    }
+}
+
+double ObservationModel::scorePreparedLandmarks(const Particle &particle) const {
+    if (preparedLandmarks.empty()) {
+        return IMPOSSIBLE;
+    }
+    const Pose2D &pose = particle.getPose();
+    const double c = std::cos(pose.psi);
+    const double s = std::sin(pose.psi);
+    double sum = 0.0;
+    for (const Beacon &beacon : preparedLandmarks) {
+        sum += score(beacon, pose.translationX, pose.translationY, c, s);
+    }
+    return sum;
+}
+
 double ObservationModel::calculateObservationLogProbabilityFromLandmarks(
     const Particle &particle, const std::vector<LandmarkObservation> &landmarks) const {
     if (landmarks.empty()) {
@@ -169,7 +202,7 @@ double ObservationModel::calculateObservationLogProbabilityFromLines(const Parti
         double best = IMPOSSIBLE;
         if (j < preparedSeenLines) {
             for (std::size_t i = 0; i < possibleLines.size(); ++i) {
-                if (lengthRatios[i][j] > MAX_LENGTH_RATIO) {
+                if (!candidates[i][j]) {
                     continue;
                 }
                 const BeaconPair &ends = lineLandmarks[i][j];

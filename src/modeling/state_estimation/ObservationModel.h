@@ -44,6 +44,12 @@ public:
     static constexpr double VIEW_HALF_ANGLE = 1.2217304763960306;
     // A seen line matches a field line only when at most 10 % longer.
     static constexpr double MAX_LENGTH_RATIO = 1.1;
+    // A seen line is matched only with the field lines that pass within this
+    // distance (m) of its end points as the estimate places them, unless no
+    // field line does: the others explain it only for particles far from
+    // the estimate, which the landmarks judge anyway. This keeps scoring to
+    // one or two field lines per seen line.
+    static constexpr double MATCH_GAP = 1.5;
     // Score of an observation nothing explains; exp of it is 0.
     static constexpr double IMPOSSIBLE = -1e308;
 
@@ -57,6 +63,11 @@ public:
     void updateWithEstimate(const std::vector<tesmera_lib::geometry::Line2D> &lines,
                             const tesmera_lib::math::Pose2D &estimate, const representations::NaoJoints &joints);
 
+    // Readies the cycle's landmarks for scoring many particles:
+    // scorePreparedLandmarks then equals
+    // calculateObservationLogProbabilityFromLandmarks with that list.
+    void prepareLandmarks(const std::vector<LandmarkObservation> &landmarks);
+    double scorePreparedLandmarks(const Particle &particle) const;
     // Sum of the landmark terms; IMPOSSIBLE for an empty list.
     double calculateObservationLogProbabilityFromLandmarks(const Particle &particle,
                                                            const std::vector<LandmarkObservation> &landmarks) const;
@@ -99,6 +110,8 @@ private:
 
     double distanceVariance;
     double angleVariance;
+    // The landmarks of the last prepareLandmarks; the storage is kept.
+    std::vector<Beacon> preparedLandmarks;
     std::vector<tesmera_lib::geometry::Line2D> fieldLines;
     // Capacity reserved for every field line, so the per-cycle refill never allocates.
     std::vector<tesmera_lib::geometry::Line2D> possibleLines;
@@ -106,6 +119,9 @@ private:
     std::size_t preparedSeenLines = 0;
     // [i][j]: length of seen line j / length of possible line i.
     std::array<std::array<double, MAX_SEEN_LINES>, MAX_POSSIBLE_LINES> lengthRatios{};
+    // [i][j]: possible line i is a candidate match for seen line j (short
+    // enough, and near enough unless no line is near).
+    std::array<std::array<bool, MAX_SEEN_LINES>, MAX_POSSIBLE_LINES> candidates{};
     // [i][j]: seen line j's two end points as landmarks placed on possible line i.
     std::array<std::array<BeaconPair, MAX_SEEN_LINES>, MAX_POSSIBLE_LINES> lineLandmarks{};
 };
