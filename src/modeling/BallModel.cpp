@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "modeling/FieldTrack.h"
 #include "perception/VisibleBall.h"
 #include "representations/FinitePose.h"
 #include "representations/HearData.h"
@@ -41,25 +42,15 @@ void BallModel::update(double time, const perception::VisibleBall *seenBall, con
 bool BallModel::publishTracked() {
     const Pose2D p = tracker.getPosition();
     const Pose2D v = tracker.getVelocity();
-    // Single-precision sine and cosine for the position, like the agent's
-    // vector lengths; double for the velocity.
-    const float psi = static_cast<float>(selfPose.psi);
-    const double cosPsi = std::cos(psi);
-    const double sinPsi = std::sin(psi);
-    const Pose2D position(selfPose.psi, selfPose.translationX + p.translationX * cosPsi - p.translationY * sinPsi,
-                          selfPose.translationY + p.translationX * sinPsi + p.translationY * cosPsi);
-    const double c = std::cos(selfPose.psi);
-    const double s = std::sin(selfPose.psi);
-    const Pose2D velocity(0.0, v.translationX * c - v.translationY * s, v.translationX * s + v.translationY * c);
-    const bool finite = tracker.getTrack().isFinite() && representations::isFinitePose(position) &&
-                        representations::isFinitePose(velocity);
+    const FieldTrack field = FieldTrack::of(selfPose, p, v);
+    const bool finite = tracker.getTrack().isFinite() && field.isFinite();
     if (!guard.accept(finite)) {
         return false;
     }
     ball.setLocalPosition(p);
-    ball.setPosition(position);
+    ball.setPosition(field.position);
     ball.setLocalVelocity(v);
-    ball.setVelocity(velocity);
+    ball.setVelocity(field.velocity);
     ball.setRelevant(true);
     return true;
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "modeling/FieldTrack.h"
 #include "perception/VisiblePlayer.h"
 #include "representations/FinitePose.h"
 #include "representations/HearData.h"
@@ -56,26 +57,15 @@ void OtherPlayerModel::update(double time, const perception::VisiblePlayer *seen
 bool OtherPlayerModel::publishTracked() {
     const Pose2D p = tracker.getPosition();
     const Pose2D v = tracker.getVelocity();
-    // Single-precision sine and cosine for the position, like the agent's
-    // vector lengths; double for the velocity.
-    const float psi = static_cast<float>(selfPose.psi);
-    const double cosPsi = std::cos(psi);
-    const double sinPsi = std::sin(psi);
-    const Pose2D position(selfPose.psi + p.psi,
-                          selfPose.translationX + p.translationX * cosPsi - p.translationY * sinPsi,
-                          selfPose.translationY + p.translationX * sinPsi + p.translationY * cosPsi);
-    const double c = std::cos(selfPose.psi);
-    const double s = std::sin(selfPose.psi);
-    const Pose2D velocity(0.0, v.translationX * c - v.translationY * s, v.translationX * s + v.translationY * c);
-    const bool finite = tracker.getTrack().isFinite() && representations::isFinitePose(position) &&
-                        representations::isFinitePose(velocity);
+    const FieldTrack field = FieldTrack::of(selfPose, p, v);
+    const bool finite = tracker.getTrack().isFinite() && field.isFinite();
     if (!guard.accept(finite)) {
         return false;
     }
     player.setLocalPosition(p);
-    player.setPosition(position);
+    player.setPosition(field.position);
     player.setLocalVelocity(v);
-    player.setVelocity(velocity);
+    player.setVelocity(field.velocity);
     player.setRelevant(true);
     return true;
 }
