@@ -1,24 +1,31 @@
 #include "modeling/WorldModel.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "modeling/AgentModel.h"
+#include "modeling/TeammateReport.h"
 #include "perception/AgentPerception.h"
+#include "perception/VisibleBall.h"
 #include "perception/VisibleFlag.h"
 #include "perception/VisibleGoalPost.h"
 #include "perception/VisibleLine.h"
 #include "perception/VisibleObject.h"
+#include "perception/VisiblePlayer.h"
 #include "representations/PlayMode.h"
 
 namespace modeling {
 
 using representations::GoalPostType;
+using representations::OtherPlayer;
 using representations::PlaySide;
+using tesmera_lib::math::Pose2D;
 using tesmera_lib::math::Pose3D;
 using tesmera_lib::math::Vector3;
 
 namespace {
 
-// Only objects of the class their type names carry the data the localizer
-// reads.
+// Only objects of the class their type names carry the data the models read.
 template <typename Seen>
 void collect(const perception::VisibleObject *object, std::vector<const Seen *> &seen) {
     if (const auto *typed = dynamic_cast<const Seen *>(object)) {
@@ -26,13 +33,35 @@ void collect(const perception::VisibleObject *object, std::vector<const Seen *> 
     }
 }
 
+double planarDistance(const Pose2D &a, double x, double y) {
+    return std::hypot(a.translationX - x, a.translationY - y);
+}
+
+bool isUniformNumber(int number) {
+    return number >= 1 && number <= WorldModel::TEAM_SIZE;
+}
+
 } // namespace
 
 WorldModel::WorldModel(const std::string &teamName)
-    : selfModel(fieldDescription), ourTeamName(teamName), playMode(representations::RelativePlayMode::NONE) {}
+    : selfModel(fieldDescription), placeholder(Pose2D(0.0, 100.0, 100.0), Pose2D()), ourTeamName(teamName),
+      playMode(representations::RelativePlayMode::NONE) {
+    for (int i = 0; i < TEAM_SIZE; ++i) {
+        teammateModels[static_cast<std::size_t>(i)] = OtherPlayerModel(i + 1);
+        opponentModels[static_cast<std::size_t>(i)] = OtherPlayerModel(i + 1);
+        heardTeammateModels[static_cast<std::size_t>(i)] = OtherPlayerModel(i + 1);
+        heardOpponentModels[static_cast<std::size_t>(i)] = OtherPlayerModel(i + 1);
+    }
+    for (auto *list : {&teammatesFromBall, &teammatesFromSelf, &opponentsFromSelf, &opponentsFromBall,
+                       &opponentsFromOurGoal}) {
+        list->reserve(TEAM_SIZE);
+    }
+    teammates.reserve(TEAM_SIZE);
+    opponents.reserve(TEAM_SIZE);
+}
 
 void WorldModel::update(perception::AgentPerception &perception, const AgentModel &agentModel,
-                        const tesmera_lib::math::Pose2D &walkOdometry) {
+                        const Pose2D &walkOdometry) {
     agentNumber = agentModel.getAgentNumber();
     isFallen = agentModel.hasFallen();
     time = perception.getGlobalTime();
@@ -45,15 +74,39 @@ void WorldModel::update(perception::AgentPerception &perception, const AgentMode
     theirPlaySide = PlaySide::opposite(ourPlaySide);
     fieldDescription.update(ourPlaySide);
 
+    updateSeenObjects(perception, agentModel);
+    const Pose2D previousSelfPose = selfModel.getObject().getPosition();
+    selfModel.update(visibleFlags, visibleGoalPosts, visibleLines, walkOdometry, perception.getNaoJoints());
+    updateBall(previousSelfPose);
+
+    const TeammateReport report = TeammateReport::of(perception.getHearData());
+    if (report.isBelievable()) {
+        heardTeammateModels[static_cast<std::size_t>(report.uniformNumber - 1)].update(report);
+    }
+    for (auto *models : {&heardTeammateModels, &heardOpponentModels}) {
+        for (OtherPlayerModel &model : *models) {
+            model.expireHeard(time, HEARD_DATA_MAX_AGE);
+        }
+    }
+    ballModel.expireHeard(time, HEARD_DATA_MAX_AGE);
+
+    updatePlayers(walkOdometry);
+    updateLists();
+}
+
+void WorldModel::updateSeenObjects(perception::AgentPerception &perception, const AgentModel &agentModel) {
     visibleObjectsCounter = 0;
+    visibleBall = nullptr;
     visibleFlags.clear();
     visibleGoalPosts.clear();
     visibleLines.clear();
+    visiblePlayers.clear();
     Pose3D cameraToRoot = agentModel.getFromCameraToRootTransform();
     for (auto &object : perception.getVisibleObjects()) {
         object->transformPosition(cameraToRoot);
         switch (object->getVisibleObjectType()) {
         case perception::VisibleObjectType::BALL:
+            visibleBall = dynamic_cast<const perception::VisibleBall *>(object.get());
             ++visibleObjectsCounter;
             break;
         case perception::VisibleObjectType::FLAG:
@@ -68,11 +121,144 @@ void WorldModel::update(perception::AgentPerception &perception, const AgentMode
             collect(object.get(), visibleLines);
             ++visibleObjectsCounter;
             break;
+        case perception::VisibleObjectType::PLAYER:
+            collect(object.get(), visiblePlayers);
+            break;
         default:
             break;
         }
     }
-    selfModel.update(visibleFlags, visibleGoalPosts, visibleLines, walkOdometry, perception.getNaoJoints());
+}
+
+void WorldModel::updateBall(const Pose2D &previousSelfPose) {
+    // The ball is carried along by the change of the own pose estimate,
+    // expressed in the robot's previous frame.
+    const Pose2D &selfPose = selfModel.getObject().getPosition();
+    const double c = std::cos(previousSelfPose.psi);
+    const double s = std::sin(previousSelfPose.psi);
+    const double dx = selfPose.translationX - previousSelfPose.translationX;
+    const double dy = selfPose.translationY - previousSelfPose.translationY;
+    const Pose2D step(tesmera_lib::math::MathUtils::normalizeAngle(selfPose.psi - previousSelfPose.psi),
+                      c * dx + s * dy, -s * dx + c * dy);
+    ballModel.update(time, visibleBall, step, selfPose);
+    const auto &ball = ballModel.getObject().getPosition();
+    distanceSelfToBall = planarDistance(selfPose, ball.translationX, ball.translationY);
+}
+
+void WorldModel::updatePlayers(const Pose2D &walkOdometry) {
+    const Pose2D &selfPose = selfModel.getObject().getPosition();
+    teammateSeen.fill(false);
+    opponentSeen.fill(false);
+    if (isUniformNumber(agentNumber)) {
+        teammateSeen[static_cast<std::size_t>(agentNumber - 1)] = true;
+    }
+    for (const perception::VisiblePlayer *player : visiblePlayers) {
+        const int id = player->getId();
+        if (!isUniformNumber(id)) {
+            continue;
+        }
+        const auto index = static_cast<std::size_t>(id - 1);
+        const bool teammate = player->getTeamName() == ourTeamName;
+        if (teammate && id == agentNumber) {
+            continue;
+        }
+        (teammate ? teammateSeen : opponentSeen)[index] = true;
+        (teammate ? teammateModels : opponentModels)[index].update(time, player, walkOdometry, selfPose);
+    }
+    for (std::size_t i = 0; i < static_cast<std::size_t>(TEAM_SIZE); ++i) {
+        struct Side {
+            bool seen;
+            int &unseenCycles;
+            OtherPlayerModel &model;
+            const OtherPlayerModel &heard;
+        };
+        for (Side side : {Side{teammateSeen[i], teammateUnseenCycles[i], teammateModels[i], heardTeammateModels[i]},
+                          Side{opponentSeen[i], opponentUnseenCycles[i], opponentModels[i], heardOpponentModels[i]}}) {
+            side.unseenCycles = side.seen ? 0 : side.unseenCycles + 1;
+            if (side.seen) {
+                continue;
+            }
+            // Long unseen: what a teammate reported lately, if anything;
+            // otherwise the tracker goes on predicting until it gives up.
+            if (side.unseenCycles > UNSEEN_CYCLES_BEFORE_HEARD && side.heard.getObject().isRelevant()) {
+                side.model.update(side.heard.getObject());
+            } else {
+                side.model.update(time, nullptr, walkOdometry, selfPose);
+            }
+        }
+    }
+}
+
+void WorldModel::updateLists() {
+    teammates.clear();
+    opponents.clear();
+    for (DistanceList *list : {&teammatesFromBall, &teammatesFromSelf, &opponentsFromSelf, &opponentsFromBall,
+                               &opponentsFromOurGoal}) {
+        list->clear();
+    }
+    const Pose2D &selfPose = selfModel.getObject().getPosition();
+    const Pose2D &ball = ballModel.getObject().getPosition();
+    const Vector3<double> ownGoal = getOwnGoalPosition();
+    for (int n = 1; n <= TEAM_SIZE; ++n) {
+        const auto index = static_cast<std::size_t>(n - 1);
+        if (n == agentNumber) {
+            selfEntry = OtherPlayer();
+            selfEntry.setId(n);
+            selfEntry.setPosition(selfPose);
+            selfEntry.setIsFallen(isFallen);
+            teammatesFromBall.emplace_back(distanceSelfToBall, &selfEntry);
+        } else if (const OtherPlayer &mate = teammateModels[index].getObject(); mate.isRelevant()) {
+            const Pose2D position = mate.getPosition();
+            teammates.push_back(&mate);
+            teammatesFromBall.emplace_back(planarDistance(position, ball.translationX, ball.translationY), &mate);
+            teammatesFromSelf.emplace_back(planarDistance(position, selfPose.translationX, selfPose.translationY),
+                                           &mate);
+        }
+        const OtherPlayer &opponent = opponentModels[index].getObject();
+        if (opponent.isRelevant()) {
+            const Pose2D position = opponent.getPosition();
+            opponents.push_back(&opponent);
+            opponentsFromOurGoal.emplace_back(planarDistance(position, ownGoal.x, ownGoal.y), &opponent);
+            opponentsFromBall.emplace_back(planarDistance(position, ball.translationX, ball.translationY), &opponent);
+            opponentsFromSelf.emplace_back(planarDistance(position, selfPose.translationX, selfPose.translationY),
+                                           &opponent);
+        }
+    }
+    for (DistanceList *list : {&teammatesFromBall, &teammatesFromSelf, &opponentsFromSelf, &opponentsFromBall,
+                               &opponentsFromOurGoal}) {
+        sortByDistance(*list);
+    }
+}
+
+void WorldModel::sortByDistance(DistanceList &list) {
+    std::stable_sort(list.begin(), list.end(),
+                     [](const auto &a, const auto &b) { return a.first < b.first; });
+}
+
+const OtherPlayer &WorldModel::getOpponent(int i) const {
+    if (i < 1 || i > static_cast<int>(opponents.size())) {
+        return placeholder;
+    }
+    return *opponents[static_cast<std::size_t>(i - 1)];
+}
+
+const OtherPlayer &WorldModel::getOpponentClosestFromBall() const {
+    return opponentsFromBall.empty() ? placeholder : *opponentsFromBall.front().second;
+}
+
+const OtherPlayer &WorldModel::getOpponentClosestFromSelf() const {
+    return opponentsFromSelf.empty() ? placeholder : *opponentsFromSelf.front().second;
+}
+
+const OtherPlayer &WorldModel::getTeammateClosestFromBall() const {
+    return teammatesFromBall.empty() ? placeholder : *teammatesFromBall.front().second;
+}
+
+void WorldModel::newOpponentToTalk() {
+    opponentToTalk += 4;
+    if (opponentToTalk > TEAM_SIZE) {
+        opponentToTalk -= TEAM_SIZE;
+    }
 }
 
 Vector3<double> WorldModel::getOwnGoalPosition() const {

@@ -1,12 +1,18 @@
 #ifndef MODELING_WORLDMODEL_H
 #define MODELING_WORLDMODEL_H
 
+#include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "modeling/BallModel.h"
 #include "modeling/FieldDescription.h"
+#include "modeling/OtherPlayerModel.h"
 #include "modeling/SelfModel.h"
+#include "representations/Ball.h"
 #include "representations/GameState.h"
+#include "representations/OtherPlayer.h"
 #include "representations/PlaySide.h"
 #include "representations/Self.h"
 #include "tesmera_lib/math/Pose2D.h"
@@ -14,9 +20,11 @@
 
 namespace perception {
 class AgentPerception;
+class VisibleBall;
 class VisibleFlag;
 class VisibleGoalPost;
 class VisibleLine;
+class VisiblePlayer;
 } // namespace perception
 
 namespace modeling {
@@ -24,24 +32,41 @@ namespace modeling {
 class AgentModel;
 
 // The agent's picture of the match, rebuilt once a cycle after the agent
-// model: the field seen from our side, our own pose, the game state and the
-// play mode from our team's view. Positions are in the field frame (our goal
-// at x = -15).
+// model: the field seen from our side, our own pose, the ball, the other
+// players, the game state and the play mode from our team's view. Positions
+// are in the field frame (our goal at x = -15), in metres and radians.
+//
+// The records and lists it hands out belong to it and stay valid until the
+// next update.
 class WorldModel {
 public:
+    static constexpr int TEAM_SIZE = 11;
+    // A player unseen for more cycles than this shows what teammates last
+    // reported of it, when they reported anything.
+    static constexpr int UNSEEN_CYCLES_BEFORE_HEARD = 50;
+    // Heard positions older than this (s) are no longer relevant.
+    static constexpr double HEARD_DATA_MAX_AGE = 2.0;
+
+    using DistanceList = std::vector<std::pair<double, const representations::OtherPlayer *>>;
+
     explicit WorldModel(const std::string &teamName);
     virtual ~WorldModel() = default;
     WorldModel(const WorldModel &) = delete;
     WorldModel &operator=(const WorldModel &) = delete;
 
-    // Moves this cycle's visible objects into the root frame, in place, and
-    // localises with them and the walk's odometry.
+    // Moves this cycle's visible objects into the root frame, in place;
+    // localises with them and the walk's odometry; tracks the ball and the
+    // players; rebuilds the lists.
     void update(perception::AgentPerception &perception, const AgentModel &agentModel,
                 const tesmera_lib::math::Pose2D &walkOdometry);
 
     representations::Self &getSelf() { return selfModel.getObject(); }
+    const representations::Self &getSelf() const { return selfModel.getObject(); }
     SelfModel &getSelfModel() { return selfModel; }
     const FieldDescription &getFieldDescription() const { return fieldDescription; }
+    // The ball: relevant while tracked (or lately reported by a teammate);
+    // when lost it keeps its last known position.
+    const representations::Ball &getBall() const { return ballModel.getObject(); }
     // Midpoints of the two posts of each goal: (-15, 0, 0.8) and (15, 0, 0.8).
     tesmera_lib::math::Vector3<double> getOwnGoalPosition() const;
     tesmera_lib::math::Vector3<double> getTheirGoalPosition() const;
@@ -59,9 +84,67 @@ public:
     int getAgentNumber() const { return agentNumber; }
     bool isAgentFallen() const { return isFallen; }
 
+    // The relevant teammates (the agent itself left out) and opponents, by
+    // uniform number.
+    const std::vector<const representations::OtherPlayer *> &getTeammates() const { return teammates; }
+    const std::vector<const representations::OtherPlayer *> &getOpponents() const { return opponents; }
+    // The i-th relevant opponent, counted from 1; the placeholder (far off
+    // the field, not relevant) when there is none.
+    const representations::OtherPlayer &getOpponent(int i) const;
+    // (distance in metres, player) sorted by distance, nearest first; ties
+    // keep the order of the uniform numbers. From the ball the agent itself
+    // is included.
+    const DistanceList &getTeammatesFromBall() const { return teammatesFromBall; }
+    const DistanceList &getTeammatesFromSelf() const { return teammatesFromSelf; }
+    const DistanceList &getOpponentsFromSelf() const { return opponentsFromSelf; }
+    const DistanceList &getOpponentsFromBall() const { return opponentsFromBall; }
+    const DistanceList &getOpponentsFromOurGoal() const { return opponentsFromOurGoal; }
+    // The first of each list, or the placeholder when it is empty.
+    const representations::OtherPlayer &getOpponentClosestFromBall() const;
+    const representations::OtherPlayer &getOpponentClosestFromSelf() const;
+    const representations::OtherPlayer &getTeammateClosestFromBall() const;
+    double getDistanceSelfToBall() const { return distanceSelfToBall; }
+
+    // The goalkeeper reports opponents in turn: 1, 5, 9, 2, 6, 10, 3, 7, 11,
+    // 4, 8, then 1 again.
+    int getOpponentToTalk() const { return opponentToTalk; }
+    void newOpponentToTalk();
+
+    // Sorts (distance, player) pairs by distance; equal distances keep their
+    // order.
+    static void sortByDistance(DistanceList &list);
+
 private:
+    void updateSeenObjects(perception::AgentPerception &perception, const AgentModel &agentModel);
+    void updateBall(const tesmera_lib::math::Pose2D &previousSelfPose);
+    void updatePlayers(const tesmera_lib::math::Pose2D &walkOdometry);
+    void updateLists();
+
     FieldDescription fieldDescription;
     SelfModel selfModel;
+    BallModel ballModel;
+    std::array<OtherPlayerModel, TEAM_SIZE> teammateModels;
+    std::array<OtherPlayerModel, TEAM_SIZE> opponentModels;
+    // What teammates report of themselves; kept apart from what is seen.
+    std::array<OtherPlayerModel, TEAM_SIZE> heardTeammateModels;
+    std::array<OtherPlayerModel, TEAM_SIZE> heardOpponentModels;
+    std::array<int, TEAM_SIZE> teammateUnseenCycles{};
+    std::array<int, TEAM_SIZE> opponentUnseenCycles{};
+    std::array<bool, TEAM_SIZE> teammateSeen{};
+    std::array<bool, TEAM_SIZE> opponentSeen{};
+
+    std::vector<const representations::OtherPlayer *> teammates;
+    std::vector<const representations::OtherPlayer *> opponents;
+    DistanceList teammatesFromBall;
+    DistanceList teammatesFromSelf;
+    DistanceList opponentsFromSelf;
+    DistanceList opponentsFromBall;
+    DistanceList opponentsFromOurGoal;
+    // The agent itself among the teammates near the ball.
+    representations::OtherPlayer selfEntry;
+    // Handed out when a list is empty: far off the field, not relevant.
+    representations::OtherPlayer placeholder;
+
     int agentNumber = 0;
     bool isFallen = false;
     std::string ourTeamName;
@@ -70,11 +153,15 @@ private:
     int playMode;
     representations::GameState gameState;
     double time = 0.0;
+    double distanceSelfToBall = 0.0;
+    int opponentToTalk = 1;
     int visibleObjectsCounter = 0;
-    // This cycle's seen landmarks and lines; the storage is kept.
+    // This cycle's seen objects by kind; the storage is kept.
+    const perception::VisibleBall *visibleBall = nullptr;
     std::vector<const perception::VisibleFlag *> visibleFlags;
     std::vector<const perception::VisibleGoalPost *> visibleGoalPosts;
     std::vector<const perception::VisibleLine *> visibleLines;
+    std::vector<const perception::VisiblePlayer *> visiblePlayers;
 };
 
 } // namespace modeling

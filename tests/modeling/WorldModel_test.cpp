@@ -1,6 +1,9 @@
 #include "modeling/WorldModel.h"
 
+#include <array>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -104,6 +107,73 @@ TEST_F(WorldModelTest, VisibleObjectsAreMovedIntoTheRootFrameAndCounted) {
         }
     }
     EXPECT_EQ(checked, 3);
+}
+
+TEST_F(WorldModelTest, SeenOpponentsAreListedByUniformNumberAndTeammatesApart) {
+    builder.addPlayer({"Other", 7, {{"head", {3.0, 10.0, 0.0}}}});
+    builder.addPlayer({"Other", 4, {{"head", {5.0, -20.0, 0.0}}}});
+    builder.addPlayer({"Tesmera", 2, {{"head", {2.0, 0.0, 0.0}}}});
+    builder.addPlayer({"Other", 12, {{"head", {2.0, 0.0, 0.0}}}}); // no such player
+    cycle();
+    ASSERT_EQ(worldModel.getOpponents().size(), 2u);
+    EXPECT_EQ(worldModel.getOpponent(1).getId(), 4);
+    EXPECT_EQ(worldModel.getOpponent(2).getId(), 7);
+    EXPECT_FALSE(worldModel.getOpponent(3).isRelevant()) << "past the list: the placeholder";
+    EXPECT_EQ(worldModel.getOpponentClosestFromSelf().getId(), 7);
+    ASSERT_EQ(worldModel.getTeammates().size(), 1u);
+    EXPECT_EQ(worldModel.getTeammates()[0]->getId(), 2);
+    // Near the ball the agent itself counts too.
+    ASSERT_EQ(worldModel.getTeammatesFromBall().size(), 2u);
+}
+
+TEST_F(WorldModelTest, WithoutPlayersTheClosestIsThePlaceholder) {
+    cycle();
+    const auto &nobody = worldModel.getOpponentClosestFromBall();
+    EXPECT_FALSE(nobody.isRelevant());
+    EXPECT_DOUBLE_EQ(nobody.getPosition().translationX, 100.0);
+    EXPECT_DOUBLE_EQ(nobody.getPosition().translationY, 100.0);
+}
+
+TEST_F(WorldModelTest, ASeenBallIsTrackedInTheRobotsFrame) {
+    builder.setBall(PerceptionMessageBuilder::Polar{2.0, 0.0, -15.0});
+    for (int i = 0; i < 20; ++i) {
+        cycle();
+    }
+    const auto &ball = worldModel.getBall();
+    EXPECT_TRUE(ball.isRelevant());
+    // 2 m along the line of sight 15 degrees down from a camera 0.54 m high.
+    EXPECT_NEAR(ball.getLocalPosition().translationX, 2.0 * std::cos(15.0 * M_PI / 180.0), 0.02);
+    EXPECT_NEAR(ball.getLocalPosition().translationY, 0.0, 0.02);
+}
+
+TEST(WorldModelSortTest, NearestFirstAndTiesKeepTheirOrder) {
+    std::array<representations::OtherPlayer, 5> players;
+    for (int i = 0; i < 5; ++i) {
+        players[static_cast<std::size_t>(i)].setId(i + 1);
+    }
+    WorldModel::DistanceList list = {
+        {2.0, &players[0]}, {1.0, &players[1]}, {2.0, &players[2]}, {0.5, &players[3]}, {2.0, &players[4]}};
+    WorldModel::sortByDistance(list);
+    const std::vector<int> ids = {4, 2, 1, 3, 5};
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        EXPECT_EQ(list[i].second->getId(), ids[i]) << i;
+    }
+    // Many equal distances: a predicate that is not a strict order would
+    // misorder or run past the end here.
+    WorldModel::DistanceList ties(200, {1.0, &players[0]});
+    ties.emplace_back(0.0, &players[1]);
+    WorldModel::sortByDistance(ties);
+    EXPECT_EQ(ties.front().second->getId(), 2);
+}
+
+TEST(WorldModelTalkTest, OpponentsToTalkAboutComeInTurn) {
+    WorldModel world("Tesmera");
+    std::vector<int> order;
+    for (int i = 0; i < 12; ++i) {
+        order.push_back(world.getOpponentToTalk());
+        world.newOpponentToTalk();
+    }
+    EXPECT_EQ(order, (std::vector<int>{1, 5, 9, 2, 6, 10, 3, 7, 11, 4, 8, 1}));
 }
 
 } // namespace
