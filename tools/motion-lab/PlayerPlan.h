@@ -27,8 +27,9 @@ struct PlayerRound {
 
 const std::vector<PlayerRound> &playerRounds();
 
-// Seconds per round, the first of which the errors do not count: the model
-// notices a player the trainer has carried off only once it sees it again.
+// Seconds per round, the first of which the errors do not count: the players
+// land, and the model notices one the trainer has carried off only once it
+// sees it again. A player set down again takes another settling time.
 constexpr double PLAYER_ROUND_SECONDS = 8.0;
 constexpr double PLAYER_SETTLE_SECONDS = 2.0;
 

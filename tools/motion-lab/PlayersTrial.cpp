@@ -1,6 +1,7 @@
 // Let a teammate and an opponent stand at known spots around the robot,
 // which stands and scans, and compare the world model's players with their
 // exact positions at every vision cycle.
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,7 +12,6 @@
 #include "HeadScan.h"
 #include "PlayerFigures.h"
 #include "PlayerPlan.h"
-#include "Posture.h"
 #include "SideClaim.h"
 #include "TrackedEstimates.h"
 #include "TrainerCommand.h"
@@ -30,13 +30,22 @@ using tesmera_lib::math::Vector2;
 
 // The server takes a new robot in within a few cycles.
 const double JOIN_SECONDS = 2.0;
-// Torso height a robot with straight legs is set down at: on its feet,
-// without a drop.
-const double STANDING_HEIGHT = 0.4;
+// Torso height a robot with straight legs is set down at: its head then
+// stands about 0.55 m high, so it drops a centimetre onto its feet.
+const double STANDING_HEIGHT = 0.38;
+// Straight legs stand without help, but not always right after a landing
+// (it may still sway from its last one): it is set down again.
+const int PLACEMENT_ATTEMPTS = 3;
+// Below this its head is no longer carried on straight legs.
+const double STANDING_HEAD_HEIGHT = 0.45;
 
 // A number of our team that is not the lab robot's.
 int teammateNumber(int ours) {
     return ours < 11 ? ours + 1 : ours - 1;
+}
+
+bool standing(const Bystander &robot) {
+    return robot.head() && robot.head()->z > STANDING_HEAD_HEIGHT;
 }
 
 struct Other {
@@ -111,32 +120,59 @@ TrialResult runPlayersTrial(LabSession &session, const TrialSpec &spec, int run)
 
     const HeadScan scan;
     const double scanStart = session.time();
+    const auto scanning = [&] { session.script().look(scan.at(session.time() - scanStart)); };
     const Pose2D robot = start.pose2D();
     const Vector2<double> robotPosition(robot.translationX, robot.translationY);
     bool fell = false;
+    int placements = 0;
     for (const auto &round : playerRounds()) {
-        place(session, *others[0].robot, round.teammate.position(robot), robotPosition);
-        place(session, *others[1].robot, round.opponent.position(robot), robotPosition);
-        const double placed = session.time();
+        const auto allStanding = [&] {
+            return std::all_of(others.begin(), others.end(), [](const Other &other) { return standing(*other.robot); });
+        };
+        bool placed = false;
+        for (int attempt = 0; attempt < PLACEMENT_ATTEMPTS && !placed && !fell; ++attempt) {
+            place(session, *others[0].robot, round.teammate.position(robot), robotPosition);
+            place(session, *others[1].robot, round.opponent.position(robot), robotPosition);
+            ++placements;
+            session.runUntil(
+                [&] {
+                    scanning();
+                    fell = fell || session.fallen();
+                    return fell;
+                },
+                PLAYER_SETTLE_SECONDS);
+            placed = allStanding();
+        }
+        if (!placed) {
+            if (fell) {
+                break;
+            }
+            throw TrialAborted("the standing teammate and opponent would not stand at their spots after " +
+                               std::to_string(PLACEMENT_ATTEMPTS) + " attempts");
+        }
         session.runUntil(
             [&] {
-                session.script().look(scan.at(session.time() - scanStart));
+                scanning();
                 fell = fell || session.fallen();
-                if (!session.poseIsNew() || session.time() - placed < PLAYER_SETTLE_SECONDS) {
+                if (!session.poseIsNew()) {
                     return fell;
                 }
                 const Vector2<double> exactRobot(session.pose()->x, session.pose()->y);
                 for (auto &other : others) {
+                    // A player lying down is another measurement.
+                    if (!standing(*other.robot)) {
+                        other.fell = true;
+                        continue;
+                    }
                     const auto estimates = other.teammate ? teammateEstimates(session.modeling())
                                                           : opponentEstimates(session.modeling());
-                    other.fell = other.fell || other.robot->head()->z < Posture::UPRIGHT_HEIGHT;
                     other.samples.push_back(PlayerSample{session.time(), exactRobot,
                                                          exactPosition(session, *other.robot),
                                                          estimateOf(estimates, other.robot->uniformNumber())});
                 }
                 return fell;
             },
-            PLAYER_ROUND_SECONDS);
+            PLAYER_ROUND_SECONDS - PLAYER_SETTLE_SECONDS);
         if (fell) {
             break;
         }
@@ -150,7 +186,11 @@ TrialResult runPlayersTrial(LabSession &session, const TrialSpec &spec, int run)
     addFigures(result, "player_", all);
     addFigures(result, "teammate_", others[0].samples);
     addFigures(result, "opponent_", others[1].samples);
-    result.add("others_fell", others[0].fell || others[1].fell, Better::LOWER).add("fell", fell, Better::LOWER);
+    // Set down again when one did not stand after its landing.
+    result.add("placements", placements, Better::LOWER)
+        .add("rounds", static_cast<int>(playerRounds().size()), Better::INPUT)
+        .add("others_fell", others[0].fell || others[1].fell, Better::LOWER)
+        .add("fell", fell, Better::LOWER);
     return result;
 }
 
