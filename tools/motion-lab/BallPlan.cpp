@@ -24,8 +24,10 @@ const double WALK_SPEED = 0.15;
 const double STILL_SECONDS = 4.0;
 const double WALK_SECONDS = 3.0;
 const double ROLL_SECONDS = 3.0;
-// The ball starts this far to one side and rolls to the other.
-const double ROLL_START_BEARING = 25.0 * DEG;
+// The ball starts this far (m) to one side of the line of sight and rolls
+// across it: the server's ball loses half its speed in about half a second,
+// so one set rolling at 1 m/s stops after some 0.65 m, at 2 m/s after 1.2 m.
+const double ROLL_START_SIDE = 0.3;
 
 std::vector<BallPlacement> spots(double seconds) {
     std::vector<BallPlacement> placements;
@@ -42,8 +44,8 @@ std::vector<BallPlacement> rolls() {
     for (double distance : {2.0, 3.0, 4.0, 6.0}) {
         for (double speed : {1.0, 2.0}) {
             for (double towards : {1.0, -1.0}) {
-                placements.push_back(
-                    BallPlacement{distance, -towards * ROLL_START_BEARING, towards * speed, ROLL_SECONDS});
+                placements.push_back(BallPlacement{distance, -towards * std::atan2(ROLL_START_SIDE, distance),
+                                                   towards * speed, ROLL_SECONDS});
             }
         }
     }

@@ -49,7 +49,8 @@ struct BallPart {
 
 // ball-still: 1 to 8 m ahead and 35 degrees to either side, the robot
 // standing and scanning; ball-walk: the same spots while it walks slowly;
-// ball-rolling: rolls across the view at 1 and 2 m/s from 2 to 6 m;
+// ball-rolling: rolls across the line of sight at 1 and 2 m/s from 2 to
+// 6 m, starting 0.3 m to one side;
 // ball-unseen, ball-unseen-rolling: the head turns away from a still or a
 // slowly rolling ball.
 const std::vector<BallPart> &ballParts();
