@@ -32,9 +32,11 @@ po::options_description makeOptions() {
         ("configuration", po::value<std::string>(), "configuration folder (default ../configuration/core/)")
         ("trial", po::value<std::string>(),
          "stand, walk, turn, square, getup-front, getup-back, kick, zmp-kick, all (the motions), "
-         "fall-detect or camera-height (the agent model), localize or kidnap (the self-localisation)")
+         "fall-detect or camera-height (the agent model), localize or kidnap (the self-localisation), "
+         "ball or players (the world model's ball and other players)")
         ("repeat", po::value<int>(), "run the trial (or all trials) N times")
-        ("seconds", po::value<double>(), "length of stand, walk and turn; time limit of the others")
+        ("seconds", po::value<double>(), "length of stand, walk and turn; time limit of the others (not ball, "
+                                         "players: their placements set their length)")
         ("vx", po::value<double>(), "walk forward speed, m/s (square, localize: top speed; fall-detect: the walk "
                                     "that falls, default 1.2; camera-height: the walk, default 0.9)")
         ("vy", po::value<double>(), "walk sideways speed, m/s (left positive)")
@@ -95,7 +97,7 @@ const std::vector<std::string> &trialNames() {
     static const std::vector<std::string> names = {"stand",       "walk",          "turn",     "square",
                                                    "getup-front", "getup-back",    "kick",     "zmp-kick",
                                                    "all",         "fall-detect",   "camera-height", "localize",
-                                                   "kidnap"};
+                                                   "kidnap",      "ball",          "players"};
     return names;
 }
 
@@ -165,6 +167,10 @@ LabOptions parseLabOptions(int argc, const char *const *argv) {
             throw CommandLineError("--repeat must be at least 1, not " + std::to_string(options.repeat));
         }
     }
+    if (values.count("seconds") && (options.trial == "ball" || options.trial == "players")) {
+        throw CommandLineError("--seconds does not apply to --trial " + options.trial +
+                               ": its placements set how long it runs");
+    }
     options.seconds = finiteValue(values, "seconds");
     if (options.seconds && *options.seconds <= 0.0) {
         throw CommandLineError("--seconds must be positive");
@@ -174,7 +180,7 @@ LabOptions parseLabOptions(int argc, const char *const *argv) {
     requireTrial(values, "vy", options.trial, {"walk"});
     requireTrial(values, "vpsi", options.trial, {"walk", "turn"});
     requireTrial(values, "mode", options.trial,
-                 {"walk", "turn", "square", "fall-detect", "camera-height", "localize"});
+                 {"walk", "turn", "square", "fall-detect", "camera-height", "localize", "ball"});
     requireTrial(values, "leg", options.trial, {"kick", "zmp-kick"});
     requireTrial(values, "page", options.trial, {"kick"});
     if (values.count("page")) {

@@ -36,7 +36,7 @@ const char *const HOW_TO_ENABLE =
 } // namespace
 
 LabSession::LabSession(const LabOptions &options)
-    : uniformNumber(options.agentNumber), requestedSide(options.side), smoothedAcceleration(ACCELERATION_SMOOTHING) {
+    : sessionOptions(options), uniformNumber(options.agentNumber), requestedSide(options.side), smoothedAcceleration(ACCELERATION_SMOOTHING) {
     if (options.side == PlaySide::RIGHT) {
         SideClaim::claimLeft(options.serverIP, options.serverPort, options.teamName);
     }

@@ -113,10 +113,13 @@ public:
     // The self model's estimate of the robot's pose (field frame).
     const tesmera_lib::math::Pose2D &selfEstimate();
     int agentNumber() const { return uniformNumber; }
+    // What the session was started with: where the server is, our team.
+    const LabOptions &options() const { return sessionOptions; }
 
 private:
     void writeTrace();
 
+    LabOptions sessionOptions;
     int uniformNumber;
     representations::PlaySide::PLAY_SIDE requestedSide;
     std::ofstream trace;

@@ -4,6 +4,8 @@
 
 #include <utility>
 
+#include "BallPlan.h"
+#include "PlayerPlan.h"
 #include "agent/SoccerPlayer.h"
 #include "control/keyframe/KeyframeType.h"
 
@@ -100,6 +102,20 @@ std::vector<TrialSpec> localize(const LabOptions &options) {
     return plan;
 }
 
+// One run per part, each as long as its placements take.
+std::vector<TrialSpec> ball(const LabOptions &options) {
+    std::vector<TrialSpec> plan;
+    for (const auto &part : ballParts()) {
+        TrialSpec partSpec;
+        partSpec.trial = "ball";
+        partSpec.label = part.label;
+        partSpec.seconds = part.seconds();
+        partSpec.mode = options.mode;
+        plan.push_back(partSpec);
+    }
+    return plan;
+}
+
 TrialSpec single(const LabOptions &options) {
     const std::string &trial = options.trial;
     if (trial == "walk") {
@@ -127,6 +143,11 @@ TrialSpec single(const LabOptions &options) {
     if (trial == "kick" || trial == "zmp-kick") {
         return kick(trial, options.leg.value_or("right"), options);
     }
+    if (trial == "players") {
+        TrialSpec result = spec("players", "players", options);
+        result.seconds = PLAYER_ROUND_SECONDS * static_cast<double>(playerRounds().size());
+        return result;
+    }
     return spec(trial, trial, options);
 }
 
@@ -141,6 +162,9 @@ std::vector<TrialSpec> planTrials(const LabOptions &options) {
     }
     if (options.trial == "localize") {
         return localize(options);
+    }
+    if (options.trial == "ball") {
+        return ball(options);
     }
     if (options.trial != "all") {
         return {single(options)};

@@ -13,7 +13,7 @@ namespace motion_lab {
 // One trial to run, with every default filled in.
 struct TrialSpec {
     // stand, walk, turn, square, getup-front, getup-back, kick, zmp-kick,
-    // fall-detect, camera-height, localize, kidnap
+    // fall-detect, camera-height, localize, kidnap, ball, players
     std::string trial;
     std::string label; // the variant, e.g. walk-forward, kick-left
     // Length of a stand, walk or turn; time limit of the others.
@@ -58,7 +58,8 @@ struct TrialDefaults {
 // The trials of one repeat, in the order they run. fall-detect is one
 // trial per fall page and one walking too fast; camera-height one standing
 // and one walking; localize one around the square and one along the route
-// across the field.
+// across the field; ball one per part of its plan (BallPlan), each as long
+// as its placements take, as is players.
 std::vector<TrialSpec> planTrials(const LabOptions &options);
 
 // The agent numbers to measure as, in order: the one given, or with

@@ -57,9 +57,14 @@ void TrialSetup::moveRobot(LabSession &session, double x, double y, double headi
 }
 
 void TrialSetup::placeBall(LabSession &session, double x, double y) {
-    const Vector2<double> server = FieldSide::toServer(Vector2<double>(x, y), session.playSide());
+    rollBall(session, Vector2<double>(x, y), Vector2<double>(0.0, 0.0));
+}
+
+void TrialSetup::rollBall(LabSession &session, const Vector2<double> &position, const Vector2<double> &velocity) {
+    const Vector2<double> server = FieldSide::toServer(position, session.playSide());
+    const Vector2<double> serverVelocity = FieldSide::toServer(velocity, session.playSide());
     session.trainer(TrainerCommand::ballPosition(server.x, server.y, BALL_RADIUS));
-    session.trainer(TrainerCommand::ballVelocity(0.0, 0.0, 0.0));
+    session.trainer(TrainerCommand::ballVelocity(serverVelocity.x, serverVelocity.y, 0.0));
 }
 
 TrialResult::Better TrialSetup::betterFor(double commanded) {

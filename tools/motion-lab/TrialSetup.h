@@ -4,6 +4,7 @@
 #include "LabSession.h"
 #include "TrialFigures.h"
 #include "TrialResult.h"
+#include "tesmera_lib/math/Vector2.h"
 
 namespace motion_lab {
 
@@ -39,6 +40,10 @@ public:
     static void moveRobot(LabSession &session, double x, double y, double headingDegrees);
 
     static void placeBall(LabSession &session, double x, double y);
+    // Puts the ball down at `position` rolling at `velocity` (m/s) along the
+    // ground.
+    static void rollBall(LabSession &session, const tesmera_lib::math::Vector2<double> &position,
+                         const tesmera_lib::math::Vector2<double> &velocity);
 
     // The better direction of a measured speed that was commanded as
     // `commanded`: towards more of it, or towards none.

@@ -30,6 +30,12 @@ TrialResult runTrial(LabSession &session, const TrialSpec &spec, int run) {
     if (spec.trial == "kidnap") {
         return runKidnapTrial(session, spec, run);
     }
+    if (spec.trial == "ball") {
+        return runBallTrial(session, spec, run);
+    }
+    if (spec.trial == "players") {
+        return runPlayersTrial(session, spec, run);
+    }
     throw std::invalid_argument("no trial named \"" + spec.trial + "\"");
 }
 

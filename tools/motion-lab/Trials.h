@@ -36,6 +36,11 @@ TrialResult runCameraHeightTrial(LabSession &session, const TrialSpec &spec, int
 // the trainer has carried it off.
 TrialResult runLocalizeTrial(LabSession &session, const TrialSpec &spec, int run);
 TrialResult runKidnapTrial(LabSession &session, const TrialSpec &spec, int run);
+// The world model's ball and other players against the ground truth: a
+// ball still, rolling and out of view (one part per label), and a standing
+// teammate and opponent at known spots.
+TrialResult runBallTrial(LabSession &session, const TrialSpec &spec, int run);
+TrialResult runPlayersTrial(LabSession &session, const TrialSpec &spec, int run);
 
 } // namespace motion_lab
 

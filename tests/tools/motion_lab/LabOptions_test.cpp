@@ -67,6 +67,8 @@ TEST(LabOptionsTest, ReadsEveryOption) {
     EXPECT_DOUBLE_EQ(*localize.vx, 0.6);
     EXPECT_EQ(*localize.mode, 5);
     EXPECT_EQ(localize.side, representations::PlaySide::RIGHT);
+    EXPECT_EQ(*parse({"--trial", "ball", "--mode", "1"}).mode, 1) << "the slow walk's mode";
+    EXPECT_EQ(parse({"--trial", "players", "--repeat", "2"}).repeat, 2);
 }
 
 TEST(LabOptionsTest, HelpNeedsNoTrial) {
@@ -124,6 +126,9 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{{"--trial", "stand", "--side", "Right"}, "Right"},
                       RefusedCase{{"--trial", "localize", "--vx", "-0.2"}, "top speed"},
                       RefusedCase{{"--trial", "kidnap", "--vx", "0.3"}, "--vx"},
-                      RefusedCase{{"--trial", "kidnap", "--mode", "5"}, "--mode"}));
+                      RefusedCase{{"--trial", "kidnap", "--mode", "5"}, "--mode"},
+                      RefusedCase{{"--trial", "ball", "--seconds", "30"}, "--seconds"},
+                      RefusedCase{{"--trial", "players", "--seconds", "30"}, "--seconds"},
+                      RefusedCase{{"--trial", "players", "--mode", "5"}, "--mode"}));
 
 } // namespace

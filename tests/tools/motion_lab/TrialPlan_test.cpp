@@ -1,5 +1,8 @@
 #include "TrialPlan.h"
 
+#include "BallPlan.h"
+#include "PlayerPlan.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -151,4 +154,27 @@ TEST(TrialPlanTest, KidnapGivesTheEstimateFifteenSecondsToRecover) {
     EXPECT_EQ(plan[0].trial, "kidnap");
     EXPECT_EQ(plan[0].label, "kidnap");
     EXPECT_DOUBLE_EQ(plan[0].seconds, 15.0);
+}
+
+TEST(TrialPlanTest, BallRunsEachPartForAsLongAsItsPlacementsTake) {
+    LabOptions options = trial("ball");
+    options.mode = 1;
+    const auto plan = planTrials(options);
+    std::vector<std::string> labels;
+    for (const auto &spec : plan) {
+        labels.push_back(spec.label);
+        EXPECT_EQ(spec.trial, "ball");
+        EXPECT_DOUBLE_EQ(spec.seconds, motion_lab::ballPart(spec.label).seconds());
+        EXPECT_EQ(spec.mode, 1);
+    }
+    EXPECT_EQ(labels,
+              (std::vector<std::string>{"ball-still", "ball-walk", "ball-rolling", "ball-unseen", "ball-unseen-rolling"}));
+}
+
+TEST(TrialPlanTest, PlayersRunsEveryRound) {
+    const auto plan = planTrials(trial("players"));
+    ASSERT_EQ(plan.size(), 1u);
+    EXPECT_EQ(plan[0].label, "players");
+    EXPECT_DOUBLE_EQ(plan[0].seconds,
+                     motion_lab::PLAYER_ROUND_SECONDS * static_cast<double>(motion_lab::playerRounds().size()));
 }

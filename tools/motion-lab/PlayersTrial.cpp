@@ -1,0 +1,197 @@
+// Let a teammate and an opponent stand at known spots around the robot,
+// which stands and scans, and compare the world model's players with their
+// exact positions at every vision cycle.
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Bystander.h"
+#include "FieldSide.h"
+#include "HeadScan.h"
+#include "PlayerFigures.h"
+#include "PlayerPlan.h"
+#include "SideClaim.h"
+#include "TrackedEstimates.h"
+#include "TrainerCommand.h"
+#include "TrialSetup.h"
+#include "Trials.h"
+#include "tesmera_lib/math/MathUtils.h"
+
+namespace motion_lab {
+
+namespace {
+
+using Better = TrialResult::Better;
+using tesmera_lib::math::MathUtils;
+using tesmera_lib::math::Pose2D;
+using tesmera_lib::math::Vector2;
+
+// The server takes a new robot in within a few cycles.
+const double JOIN_SECONDS = 2.0;
+// Torso height a robot with straight legs is set down at: its head then
+// stands about 0.55 m high, so it drops a centimetre onto its feet.
+const double STANDING_HEIGHT = 0.38;
+// Straight legs stand without help, but not always right after a landing
+// (it may still sway from its last one): it is set down again.
+const int PLACEMENT_ATTEMPTS = 3;
+// Below this its head is no longer carried on straight legs.
+const double STANDING_HEAD_HEIGHT = 0.45;
+
+// A number of our team that is not the lab robot's.
+int teammateNumber(int ours) {
+    return ours < 11 ? ours + 1 : ours - 1;
+}
+
+bool standing(const Bystander &robot) {
+    return robot.head() && robot.head()->z > STANDING_HEAD_HEIGHT;
+}
+
+struct Other {
+    std::unique_ptr<Bystander> robot;
+    bool teammate;
+    std::vector<PlayerSample> samples;
+    bool fell = false;
+};
+
+// Carries the robot to the field position (ours), facing `towards`.
+void place(LabSession &session, const Bystander &robot, const Vector2<double> &position,
+           const Vector2<double> &towards) {
+    const Vector2<double> offset = towards - position;
+    const Pose2D server =
+        FieldSide::toServer(Pose2D(std::atan2(offset.y, offset.x), position.x, position.y), session.playSide());
+    session.trainer(TrainerCommand::moveAgent(robot.uniformNumber(), TrainerCommand::sideName(*robot.side()),
+                                              server.translationX, server.translationY, STANDING_HEIGHT,
+                                              MathUtils::radiansToDegrees(server.psi)));
+}
+
+// Its exact position in our field frame: the server sends it in its team's,
+// half a turn from ours for the other team.
+Vector2<double> exactPosition(const LabSession &session, const Bystander &robot) {
+    const auto head = *robot.head();
+    const Vector2<double> position(head.x, head.y);
+    return *robot.side() == session.playSide() ? position : -position;
+}
+
+void addFigures(TrialResult &result, const std::string &prefix, const std::vector<PlayerSample> &samples) {
+    const PlayerFigures figures = playerFigures(samples);
+    result.add(prefix + "error_median", figures.errorMedian, Better::LOWER)
+        .add(prefix + "error_median_far", figures.errorMedianFar, Better::LOWER)
+        .add(prefix + "tracked_near", figures.trackedNear, Better::HIGHER);
+}
+
+} // namespace
+
+TrialResult runPlayersTrial(LabSession &session, const TrialSpec &spec, int run) {
+    const PoseSample start = TrialSetup::placeRobotAtStart(session);
+    const LabOptions &options = session.options();
+    std::vector<Other> others;
+    others.push_back(Other{std::make_unique<Bystander>(options.serverIP, options.serverPort, options.teamName,
+                                                       teammateNumber(session.agentNumber())),
+                           true});
+    others.push_back(Other{std::make_unique<Bystander>(options.serverIP, options.serverPort,
+                                                       SideClaim::standInTeamName(options.teamName),
+                                                       teammateNumber(session.agentNumber())),
+                           false});
+    const auto joined = [&] {
+        for (const auto &other : others) {
+            if (!other.robot->side() || !other.robot->head()) {
+                return false;
+            }
+        }
+        return true;
+    };
+    if (!session.runUntil(joined, JOIN_SECONDS)) {
+        std::string why;
+        for (const auto &other : others) {
+            why += " " + other.robot->teamName() + ": " +
+                   other.robot->failure().value_or(other.robot->side() ? "no exact position in its vision"
+                                                                       : "no side from the server");
+        }
+        throw TrialAborted("the standing teammate and opponent did not join;" + why);
+    }
+    for (const auto &other : others) {
+        if ((*other.robot->side() == session.playSide()) != other.teammate) {
+            throw TrialAborted("the server put the " + other.robot->teamName() +
+                               " robot on the wrong side: start the server afresh");
+        }
+    }
+
+    const HeadScan scan;
+    const double scanStart = session.time();
+    const auto scanning = [&] { session.script().look(scan.at(session.time() - scanStart)); };
+    const Pose2D robot = start.pose2D();
+    const Vector2<double> robotPosition(robot.translationX, robot.translationY);
+    bool fell = false;
+    int placements = 0;
+    for (const auto &round : playerRounds()) {
+        const auto allStanding = [&] {
+            return std::all_of(others.begin(), others.end(), [](const Other &other) { return standing(*other.robot); });
+        };
+        bool placed = false;
+        for (int attempt = 0; attempt < PLACEMENT_ATTEMPTS && !placed && !fell; ++attempt) {
+            place(session, *others[0].robot, round.teammate.position(robot), robotPosition);
+            place(session, *others[1].robot, round.opponent.position(robot), robotPosition);
+            ++placements;
+            session.runUntil(
+                [&] {
+                    scanning();
+                    fell = fell || session.fallen();
+                    return fell;
+                },
+                PLAYER_SETTLE_SECONDS);
+            placed = allStanding();
+        }
+        if (!placed) {
+            if (fell) {
+                break;
+            }
+            throw TrialAborted("the standing teammate and opponent would not stand at their spots after " +
+                               std::to_string(PLACEMENT_ATTEMPTS) + " attempts");
+        }
+        session.runUntil(
+            [&] {
+                scanning();
+                fell = fell || session.fallen();
+                if (!session.poseIsNew()) {
+                    return fell;
+                }
+                const Vector2<double> exactRobot(session.pose()->x, session.pose()->y);
+                for (auto &other : others) {
+                    // A player lying down is another measurement.
+                    if (!standing(*other.robot)) {
+                        other.fell = true;
+                        continue;
+                    }
+                    const auto estimates = other.teammate ? teammateEstimates(session.modeling())
+                                                          : opponentEstimates(session.modeling());
+                    other.samples.push_back(PlayerSample{session.time(), exactRobot,
+                                                         exactPosition(session, *other.robot),
+                                                         estimateOf(estimates, other.robot->uniformNumber())});
+                }
+                return fell;
+            },
+            PLAYER_ROUND_SECONDS - PLAYER_SETTLE_SECONDS);
+        if (fell) {
+            break;
+        }
+    }
+    session.script().stopLooking();
+
+    std::vector<PlayerSample> all = others[0].samples;
+    all.insert(all.end(), others[1].samples.begin(), others[1].samples.end());
+    TrialResult result(spec.trial, spec.label, run);
+    result.add("samples", static_cast<int>(all.size()), Better::INPUT);
+    addFigures(result, "player_", all);
+    addFigures(result, "teammate_", others[0].samples);
+    addFigures(result, "opponent_", others[1].samples);
+    // Set down again when one did not stand after its landing.
+    result.add("placements", placements, Better::LOWER)
+        .add("rounds", static_cast<int>(playerRounds().size()), Better::INPUT)
+        .add("others_fell", others[0].fell || others[1].fell, Better::LOWER)
+        .add("fell", fell, Better::LOWER);
+    return result;
+}
+
+} // namespace motion_lab
