@@ -62,7 +62,13 @@ void KalmanFilter::correct(const Eigen::MatrixXd &C, const Eigen::MatrixXd &W, c
     // S's LDL^T factors rather than an explicit inverse.
     gain = innovationCovariance.ldlt().solve(PCt.transpose()).transpose();
     stateEstimative += gain * y;
-    covarianceMatrix -= (gain * C) * covarianceMatrix;
+    // Joseph's form, (I - K C) P (I - K C)^T + K W K^T, equal to P - K C P in
+    // exact arithmetic but kept symmetric and positive semi-definite under
+    // rounding: with a large process noise the short form loses both within
+    // a few hundred steps and the estimate runs away.
+    const Eigen::MatrixXd keep = Eigen::MatrixXd::Identity(covarianceMatrix.rows(), covarianceMatrix.cols()) - gain * C;
+    covarianceMatrix = keep * covarianceMatrix * keep.transpose() + gain * W * gain.transpose();
+    covarianceMatrix = 0.5 * (covarianceMatrix + covarianceMatrix.transpose());
 }
 
 } // namespace signal_processing

@@ -252,6 +252,58 @@ TEST(ExtendedKalmanFilter, InnovationAcrossPiIsTheShortWayRound) {
     EXPECT_GT(std::fabs(filter.getStateEstimative()(0)), 3.1);
 }
 
+// A constant-velocity track with a very large process noise (variances up to
+// 4000 per step), carried along by a jittering own pose and observed every
+// third step: the covariance update must stay symmetric and positive, or the
+// estimate runs away while observations keep coming.
+TEST(LinearKalmanFilter, LargeProcessNoiseStaysStableOverManySteps) {
+    const double dt = 0.02;
+    const double scale = 1e7;
+    MatrixXd A = MatrixXd::Identity(4, 4);
+    A(0, 2) = dt;
+    A(1, 3) = dt;
+    MatrixXd B = MatrixXd::Zero(4, 2);
+    MatrixXd Q = MatrixXd::Zero(4, 4);
+    for (int axis = 0; axis < 2; ++axis) {
+        Q(axis, axis) = scale * dt * dt * dt * dt / 4;
+        Q(axis, axis + 2) = Q(axis + 2, axis) = scale * dt * dt * dt / 2;
+        Q(axis + 2, axis + 2) = scale * dt * dt;
+    }
+    MatrixXd C = MatrixXd::Zero(2, 4);
+    C(0, 0) = C(1, 1) = 1;
+    const MatrixXd W = MatrixXd::Identity(2, 2) * 0.8;
+    LinearKalmanFilter filter(LinearDiscreteStochasticModel(A, B, Q, C, W), VectorXd::Zero(4),
+                              MatrixXd::Identity(4, 4) * 10);
+    std::mt19937 generator(7);
+    std::normal_distribution<double> noise(0.0, 0.01);
+    std::normal_distribution<double> jitter(0.0, 0.002);
+    const VectorXd none = VectorXd::Zero(2);
+    for (int step = 0; step < 3000; ++step) {
+        // The robot's own pose estimate jitters: the track is carried into
+        // a frame turned and moved by a little every step.
+        const double turn = jitter(generator);
+        MatrixXd M = MatrixXd::Zero(4, 4);
+        for (int block = 0; block < 4; block += 2) {
+            M(block, block) = M(block + 1, block + 1) = std::cos(turn);
+            M(block, block + 1) = std::sin(turn);
+            M(block + 1, block) = -std::sin(turn);
+        }
+        VectorXd b = VectorXd::Zero(4);
+        b << -jitter(generator), -jitter(generator), 0, 0;
+        filter.referentialChange(M, b);
+        filter.prediction(none);
+        if (step % 3 == 0) {
+            VectorXd z(2);
+            z << 1.0 + noise(generator), noise(generator);
+            filter.filtering(z);
+        }
+        const MatrixXd &P = filter.getCovarianceMatrix();
+        ASSERT_TRUE(P.isApprox(P.transpose())) << "step " << step;
+        ASSERT_GT(P.diagonal().minCoeff(), 0.0) << "step " << step;
+        ASSERT_LT(std::fabs(filter.getStateEstimative()(0) - 1.0), 0.5) << "step " << step;
+    }
+}
+
 } // namespace
 } // namespace signal_processing
 } // namespace tesmera_lib
