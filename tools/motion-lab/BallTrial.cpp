@@ -24,6 +24,10 @@ using tesmera_lib::math::Vector2;
 
 // The estimate is usable while within this of the truth.
 const double USABLE_WITHIN = 0.5;
+// The trainer moves the ball at once, which no real ball does: the samples
+// of the first few vision cycles after a placement, while the model can
+// only have seen the ball where it was before, are left out.
+const double PLACEMENT_SETTLE = 0.2;
 
 Vector2<double> planar(const tesmera_lib::math::Vector3<double> &position) {
     return Vector2<double>(position.x, position.y);
@@ -109,7 +113,7 @@ TrialResult runBallTrial(LabSession &session, const TrialSpec &spec, int run) {
                     lookPan(part, placement, scan, session.time() - scanStart, sincePlaced), scan.tilt()));
                 const auto sample = watch.update(placement.crossSpeed != 0.0 ? std::optional<double>(sincePlaced)
                                                                              : std::nullopt);
-                if (sample) {
+                if (sample && sincePlaced >= PLACEMENT_SETTLE) {
                     samples.push_back(*sample);
                     if (part.look == BallLook::AT_BALL_THEN_AWAY && sincePlaced >= placement.lookAwayAfter) {
                         lookingAway.push_back(*sample);
