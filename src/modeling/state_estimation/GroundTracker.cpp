@@ -47,6 +47,11 @@ void GroundTracker::updateSeen(const Pose2D &odometry, double x, double y) {
     }
     followRobot(odometry);
     filter.prediction(Eigen::Vector2d::Zero());
+    const Eigen::VectorXd &expected = filter.getStateEstimative();
+    if (std::hypot(x - expected(0), y - expected(1)) > JUMP_DISTANCE) {
+        filter.resetFromObservation(z);
+        return;
+    }
     filter.filtering(z);
 }
 

@@ -27,6 +27,11 @@ public:
     static constexpr double TIME_STEP = 0.02;
     // Variance (m^2, (m/s)^2) of the estimate the tracker starts from.
     static constexpr double INITIAL_VARIANCE = 10.0;
+    // A sighting this far (m) from where the estimate expects the object is
+    // another object or one put down elsewhere (a referee's placement, a
+    // beam): the estimate starts afresh from it instead of taking the jump
+    // for a burst of speed. A kicked ball covers less between two sightings.
+    static constexpr double JUMP_DISTANCE = 1.5;
 
     // Starts lost.
     GroundTracker(double processNoiseScale, double observationVariance, int maxUnseenCycles);

@@ -64,6 +64,18 @@ TEST_F(BallTrackerTest, TheScaleSetsHowReadilyTheEstimateFollowsAJump) {
     EXPECT_LT(sound.getPosition().translationX, 2.3) << "a few m/s^2 doubt a 1 m jump";
 }
 
+TEST_F(BallTrackerTest, ABallPutDownElsewhereIsTakenUpAfreshNotAsABurstOfSpeed) {
+    BallTracker tracker;
+    roll(tracker, 100, 2.0, 0.0, 0.0, 0.0);
+    // The referee puts the ball 3 m further on between two sightings.
+    roll(tracker, 1, 5.0, 0.0, 0.0, 0.0);
+    EXPECT_NEAR(tracker.getPosition().translationX, 5.0, 0.01);
+    EXPECT_LT(std::hypot(tracker.getVelocity().translationX, tracker.getVelocity().translationY), 0.1);
+    roll(tracker, 20, 5.0, 0.0, 0.0, 0.0);
+    EXPECT_NEAR(tracker.getPosition().translationX, 5.0, 0.01);
+    EXPECT_LT(std::hypot(tracker.getVelocity().translationX, tracker.getVelocity().translationY), 0.5);
+}
+
 TEST_F(BallTrackerTest, AnUnseenBallIsPredictedThenLostOnThe101stUnseenUpdate) {
     BallTracker tracker;
     roll(tracker, 50, 1.0, 0.0, 0.5, 0.0);
