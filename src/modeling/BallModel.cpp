@@ -40,33 +40,11 @@ void BallModel::update(double time, const perception::VisibleBall *seenBall, con
 }
 
 bool BallModel::publishTracked() {
-    const Pose2D p = tracker.getPosition();
-    const Pose2D v = tracker.getVelocity();
-    const FieldTrack field = FieldTrack::of(selfPose, p, v);
-    const bool finite = tracker.getTrack().isFinite() && field.isFinite();
-    if (!guard.accept(finite)) {
-        return false;
-    }
-    ball.setLocalPosition(p);
-    ball.setPosition(field.position);
-    ball.setLocalVelocity(v);
-    ball.setVelocity(field.velocity);
-    ball.setRelevant(true);
-    return true;
+    return publishTrack(ball, tracker.getTrack(), selfPose, guard);
 }
 
 void BallModel::publishLost() {
-    placeLocally();
-    ball.setLocalVelocity(Pose2D());
-    ball.setVelocity(Pose2D());
-    ball.setRelevant(believingReport);
-}
-
-void BallModel::placeLocally() {
-    const Pose2D &position = ball.getPosition();
-    const Pose2D local =
-        tesmera_lib::math::globalToRelative(selfPose, Pose2D(0.0, position.translationX, position.translationY));
-    ball.setLocalPosition(Pose2D(0.0, local.translationX, local.translationY));
+    modeling::publishLost(ball, selfPose, believingReport);
 }
 
 void BallModel::update(double time, const representations::HearData &message) {

@@ -59,8 +59,6 @@ private:
     // Whether the estimate could be published.
     bool publishTracked();
     void publishLost();
-    // The local position of the field position as seen from selfPose.
-    void placeLocally();
 
     state_estimation::BallTracker tracker;
     representations::Ball ball;

@@ -55,33 +55,11 @@ void OtherPlayerModel::update(double time, const perception::VisiblePlayer *seen
 }
 
 bool OtherPlayerModel::publishTracked() {
-    const Pose2D p = tracker.getPosition();
-    const Pose2D v = tracker.getVelocity();
-    const FieldTrack field = FieldTrack::of(selfPose, p, v);
-    const bool finite = tracker.getTrack().isFinite() && field.isFinite();
-    if (!guard.accept(finite)) {
-        return false;
-    }
-    player.setLocalPosition(p);
-    player.setPosition(field.position);
-    player.setLocalVelocity(v);
-    player.setVelocity(field.velocity);
-    player.setRelevant(true);
-    return true;
+    return publishTrack(player, tracker.getTrack(), selfPose, guard);
 }
 
 void OtherPlayerModel::publishLost() {
-    placeLocally();
-    player.setLocalVelocity(Pose2D());
-    player.setVelocity(Pose2D());
-    player.setRelevant(believingReport);
-}
-
-void OtherPlayerModel::placeLocally() {
-    const Pose2D position = player.getPosition();
-    const Pose2D local =
-        tesmera_lib::math::globalToRelative(selfPose, Pose2D(0.0, position.translationX, position.translationY));
-    player.setLocalPosition(Pose2D(0.0, local.translationX, local.translationY));
+    modeling::publishLost(player, selfPose, believingReport);
 }
 
 void OtherPlayerModel::update(const representations::HearData &message) {

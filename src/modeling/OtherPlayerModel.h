@@ -76,7 +76,6 @@ public:
 private:
     bool publishTracked();
     void publishLost();
-    void placeLocally();
 
     // Copied by assignment; the guard is not.
     state_estimation_player::PlayerTracker tracker;
