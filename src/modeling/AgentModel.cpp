@@ -12,13 +12,9 @@ using tesmera_lib::math::Vector3;
 
 namespace {
 
-bool isFinite(const Vector3<double> &v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-
 bool isFinite(const Pose3D &pose) {
-    return isFinite(pose.rotation.c0) && isFinite(pose.rotation.c1) && isFinite(pose.rotation.c2) &&
-           isFinite(pose.translation);
+    return pose.rotation.c0.isFinite() && pose.rotation.c1.isFinite() && pose.rotation.c2.isFinite() &&
+           pose.translation.isFinite();
 }
 
 // After a fall the observer starts again from a level torso: roll and pitch
@@ -41,7 +37,7 @@ void AgentModel::update(const perception::AgentPerception &perception) {
     rightFootForce = perception.getRightFootForceResistanceData();
     // The filter remembers: one reading that is not a number would make the
     // fall state unknowable for the rest of the match.
-    if (isFinite(acceleration)) {
+    if (acceleration.isFinite()) {
         filteredAcceleration =
             filteredAcceleration * (1 - ACCELERATION_FILTER_FACTOR) + acceleration * ACCELERATION_FILTER_FACTOR;
     }
@@ -55,7 +51,7 @@ void AgentModel::update(const perception::AgentPerception &perception) {
         fromCameraToRootTransform = camera;
     }
     Vector3<double> mass = bodyModel.computeCenterOfMass();
-    if (centerOfMassGuard.accept(isFinite(mass))) {
+    if (centerOfMassGuard.accept(mass.isFinite())) {
         centerOfMass = mass;
     }
 }

@@ -18,8 +18,7 @@ void BallModel::update(double time, const perception::VisibleBall *seenBall, con
                        const Pose2D &ownPose) {
     selfPose = ownPose;
     lastUpdateTime = time;
-    const bool seen = seenBall != nullptr && std::isfinite(seenBall->getPosition().x) &&
-                      std::isfinite(seenBall->getPosition().y) && std::isfinite(seenBall->getPosition().z);
+    const bool seen = seenBall != nullptr && seenBall->getPosition().isFinite();
     if (seen) {
         tracker.update(odometry, *seenBall);
         ball.setLastSeenTime(time);

@@ -32,8 +32,7 @@ void OtherPlayerModel::update(double time, const perception::VisiblePlayer *seen
                               const Pose2D &ownPose) {
     selfPose = ownPose;
     lastUpdateTime = time;
-    const bool seen = seenPlayer != nullptr && std::isfinite(seenPlayer->getPosition().x) &&
-                      std::isfinite(seenPlayer->getPosition().y) && std::isfinite(seenPlayer->getPosition().z);
+    const bool seen = seenPlayer != nullptr && seenPlayer->getPosition().isFinite();
     if (seen) {
         tracker.update(odometry, *seenPlayer);
         player.setLastSeenTime(time);

@@ -1,6 +1,6 @@
 #include "modeling/SelfModel.h"
 
-#include <cmath>
+#include "representations/FinitePose.h"
 
 namespace modeling {
 
@@ -22,9 +22,7 @@ void SelfModel::resetLocalizer(const tesmera_lib::math::Pose2D &mean,
 }
 
 bool SelfModel::publishEstimate(const tesmera_lib::math::Pose2D &estimate) {
-    const bool finite =
-        std::isfinite(estimate.psi) && std::isfinite(estimate.translationX) && std::isfinite(estimate.translationY);
-    if (!poseGuard.accept(finite)) {
+    if (!poseGuard.accept(representations::isFinitePose(estimate))) {
         return false;
     }
     self.setPosition(estimate);

@@ -262,16 +262,16 @@ void WorldModel::newOpponentToTalk() {
 }
 
 Vector3<double> WorldModel::getOwnGoalPosition() const {
-    const bool left = fieldDescription.getPlaySide() == PlaySide::LEFT;
-    return (fieldDescription.getGoalPostKnownPosition(left ? GoalPostType::G1L : GoalPostType::G1R) +
-            fieldDescription.getGoalPostKnownPosition(left ? GoalPostType::G2L : GoalPostType::G2R)) *
-           0.5;
+    return goalMidpoint(fieldDescription.getPlaySide() == PlaySide::LEFT);
 }
 
 Vector3<double> WorldModel::getTheirGoalPosition() const {
-    const bool left = fieldDescription.getPlaySide() == PlaySide::LEFT;
-    return (fieldDescription.getGoalPostKnownPosition(left ? GoalPostType::G1R : GoalPostType::G1L) +
-            fieldDescription.getGoalPostKnownPosition(left ? GoalPostType::G2R : GoalPostType::G2L)) *
+    return goalMidpoint(fieldDescription.getPlaySide() != PlaySide::LEFT);
+}
+
+Vector3<double> WorldModel::goalMidpoint(bool leftGoal) const {
+    return (fieldDescription.getGoalPostKnownPosition(leftGoal ? GoalPostType::G1L : GoalPostType::G1R) +
+            fieldDescription.getGoalPostKnownPosition(leftGoal ? GoalPostType::G2L : GoalPostType::G2R)) *
            0.5;
 }
 

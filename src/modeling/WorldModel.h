@@ -119,6 +119,8 @@ private:
     void updateBall(const tesmera_lib::math::Pose2D &previousSelfPose);
     void updatePlayers(const tesmera_lib::math::Pose2D &walkOdometry);
     void updateLists();
+    // Midpoint of the posts of the server's left ("L") or right ("R") goal.
+    tesmera_lib::math::Vector3<double> goalMidpoint(bool leftGoal) const;
 
     FieldDescription fieldDescription;
     SelfModel selfModel;

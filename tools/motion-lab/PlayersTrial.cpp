@@ -89,11 +89,11 @@ TrialResult runPlayersTrial(LabSession &session, const TrialSpec &spec, int run)
     std::vector<Other> others;
     others.push_back(Other{std::make_unique<Bystander>(options.serverIP, options.serverPort, options.teamName,
                                                        teammateNumber(session.agentNumber())),
-                           true});
+                           true, {}});
     others.push_back(Other{std::make_unique<Bystander>(options.serverIP, options.serverPort,
                                                        SideClaim::standInTeamName(options.teamName),
                                                        teammateNumber(session.agentNumber())),
-                           false});
+                           false, {}});
     const auto joined = [&] {
         for (const auto &other : others) {
             if (!other.robot->side() || !other.robot->head()) {

@@ -8,6 +8,7 @@
 #include "perception/VisibleFlag.h"
 #include "perception/VisibleGoalPost.h"
 #include "perception/VisibleLine.h"
+#include "representations/FinitePose.h"
 #include "tesmera_lib/geometry/GeometryUtils.h"
 
 namespace modeling {
@@ -33,14 +34,6 @@ constexpr double NOTHING_EXPLAINED = 1e-9;
 // are left out of the weights.
 constexpr double LINES_EXPLAIN_NOTHING = 1e-8;
 constexpr double SMALLEST_RESET_PROBABILITY = 0.01;
-
-bool isFinite(const Vector3<double> &v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-
-bool isFinite(const Pose2D &pose) {
-    return std::isfinite(pose.psi) && std::isfinite(pose.translationX) && std::isfinite(pose.translationY);
-}
 
 // log(sum of exp(v)), with NaN read as no likelihood at all.
 double logSumExp(const std::vector<double> &values) {
@@ -92,12 +85,12 @@ void Localizer::update(const std::vector<const perception::VisibleFlag *> &flags
                        const representations::NaoJoints &joints) {
     landmarkObservations.clear();
     for (const perception::VisibleFlag *flag : flags) {
-        if (flag->getFlagType() != representations::FlagType::NONE && isFinite(flag->getPosition())) {
+        if (flag->getFlagType() != representations::FlagType::NONE && flag->getPosition().isFinite()) {
             landmarkObservations.push_back(LandmarkObservation::ofFlag(flag->getPosition(), flag->getFlagType(), field));
         }
     }
     for (const perception::VisibleGoalPost *post : goalPosts) {
-        if (post->getGoalPostType() != representations::GoalPostType::NONE && isFinite(post->getPosition())) {
+        if (post->getGoalPostType() != representations::GoalPostType::NONE && post->getPosition().isFinite()) {
             landmarkObservations.push_back(
                 LandmarkObservation::ofGoalPost(post->getPosition(), post->getGoalPostType(), field));
         }
@@ -106,7 +99,7 @@ void Localizer::update(const std::vector<const perception::VisibleFlag *> &flags
     for (const perception::VisibleLine *line : lines) {
         const Vector3<double> &a = line->getPosition();
         const Vector3<double> &b = line->getPosition2();
-        if (isFinite(a) && isFinite(b)) {
+        if (a.isFinite() && b.isFinite()) {
             seenLines.emplace_back(Vector2<double>(a.x, a.y), Vector2<double>(b.x, b.y));
         }
     }
@@ -116,7 +109,7 @@ void Localizer::update(const std::vector<const perception::VisibleFlag *> &flags
 
 void Localizer::update(std::vector<LandmarkObservation> &landmarks, const std::vector<Line2D> &lines,
                        const Pose2D &odometry, const representations::NaoJoints &joints) {
-    odometryModel.propagate(particles, isFinite(odometry) ? odometry : Pose2D());
+    odometryModel.propagate(particles, representations::isFinitePose(odometry) ? odometry : Pose2D());
     if (!landmarks.empty() || !lines.empty()) {
         weigh(landmarks, lines, joints);
         resample();

@@ -9,10 +9,6 @@ using tesmera_lib::math::Vector3;
 
 namespace {
 
-bool isFinite(const Vector3<double> &v) {
-    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
-}
-
 Eigen::VectorXd toEigen(const Vector3<double> &v) {
     return Eigen::Vector3d(v.x, v.y, v.z);
 }
@@ -27,13 +23,13 @@ Vector3<double> TorsoObserver::toTorsoFrame(const Vector3<double> &perceived) {
 
 void TorsoObserver::update(const Vector3<double> &acceleration, const Vector3<double> &angularVelocity,
                            double elapsedTime) {
-    if (isFinite(angularVelocity)) {
+    if (angularVelocity.isFinite()) {
         this->angularVelocity = toTorsoFrame(angularVelocity);
         const bool known = std::isfinite(elapsedTime) && elapsedTime > 0.0;
         model.setTimeStep(known ? elapsedTime : params.samplePeriod);
         filter.prediction(toEigen(this->angularVelocity));
     }
-    if (!isFinite(acceleration)) {
+    if (!acceleration.isFinite()) {
         return;
     }
     const double normInG = acceleration.abs() / TorsoObserverModel::GRAVITY;
