@@ -10,6 +10,14 @@ MotionStateType::MOTION_STATE_TYPE KeyframeMovementState::getType() const {
     return MotionStateType::KEYFRAME;
 }
 
+MotionStateTransition KeyframeMovementState::onSetMovement(const std::shared_ptr<MovementRequest> &newRequest) {
+    // The state's first step, in the cycle it was entered, took its page.
+    if (request && request->isGetUp()) {
+        return std::nullopt;
+    }
+    return IControlMovementSystem::onSetMovement(newRequest);
+}
+
 void KeyframeMovementState::control(const MotionInput &input) {
     keyframe::KeyframePlayer &player = machine.getKeyframePlayer();
     if (firstCall) {

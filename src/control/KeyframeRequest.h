@@ -16,6 +16,9 @@ public:
 
     const std::string &getName() const;
     bool isInverted() const;
+    // A get-up page (or the roll onto the back that precedes one): the robot
+    // lies on the ground, so whatever motion runs ends at once for it.
+    bool isGetUp() const;
 
 private:
     std::string name;

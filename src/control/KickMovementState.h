@@ -6,7 +6,7 @@
 namespace control {
 
 // Runs the ZMP kick with the right foot to its end; requests arriving
-// meanwhile are ignored.
+// meanwhile are ignored, except a get-up.
 class KickMovementState : public IControlMovementSystem {
 public:
     using IControlMovementSystem::IControlMovementSystem;

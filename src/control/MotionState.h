@@ -53,10 +53,15 @@ public:
     using MotionState::MotionState;
 
     virtual bool hasFinished() = 0;
+    // A fallen robot's get-up request ends the running motion at once: the
+    // get-up state takes over from the same cycle, without finishing steps.
+    MotionStateTransition onSetMovement(const std::shared_ptr<MovementRequest> &request) override;
     // Every such motion ends in Idle.
     MotionStateTransition onCurrentMovementEnded() override { return MotionStateType::IDLE; }
 
 protected:
+    static bool isGetUp(const std::shared_ptr<MovementRequest> &request);
+
     // A state object lives from entry to exit, so these start fresh each
     // time the state is entered.
     bool firstCall = true;

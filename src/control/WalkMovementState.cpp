@@ -52,6 +52,9 @@ MotionStateTransition WalkMovementState::onSetMovement(const std::shared_ptr<Mov
     if (!newRequest) {
         return std::nullopt;
     }
+    if (isGetUp(newRequest)) {
+        return IControlMovementSystem::onSetMovement(newRequest);
+    }
     machine.setMovementRequest(newRequest);
     if (newRequest->getMovementType() != MovementRequestType::WALK) {
         stopRequested = true;

@@ -1,19 +1,68 @@
 #include "decision_making/DecisionMakingImpl.h"
 
+#include <stdexcept>
+
+#include "control/KeyframeRequest.h"
+#include "control/LookRequest.h"
+#include "control/keyframe/KeyframeType.h"
+#include "decision_making/RoleStrategyImpl.h"
+#include "decision_making/role/Role.h"
+#include "modeling/Modeling.h"
+
 namespace decision_making {
 
-void DecisionMakingImpl::decide(modeling::Modeling &) {}
+using control::KeyframeRequest;
+using control::keyframe::KeyframeType;
 
-std::shared_ptr<control::MovementRequest> DecisionMakingImpl::getMovementRequest() {
-    return movementRequest;
+DecisionMakingImpl::DecisionMakingImpl() : DecisionMakingImpl(std::make_shared<RoleStrategyImpl>()) {}
+
+DecisionMakingImpl::DecisionMakingImpl(std::shared_ptr<RoleStrategy> roleStrategy)
+    : roleStrategy(std::move(roleStrategy)) {
+    if (!this->roleStrategy) {
+        throw std::invalid_argument("the decision core needs a role strategy");
+    }
+}
+
+void DecisionMakingImpl::decide(modeling::Modeling &modeling) {
+    if (decideFall(modeling)) {
+        return;
+    }
+    // The team's marking and role assignment runs here once players share
+    // what they see; until then every player keeps its own role.
+    role::Role *role = roleStrategy->getRole(modeling);
+    role->execute(modeling);
+    movementRequest = role->getMovementRequest();
+    lookRequest = role->getLookRequest();
+    sayMessage = role->getSayMessage();
+    beamRequest = role->getBeamRequest();
+}
+
+bool DecisionMakingImpl::decideFall(modeling::Modeling &modeling) {
+    const modeling::AgentModel &agent = modeling.getAgentModel();
+    if (!agent.hasFallen()) {
+        return false;
+    }
+    lookRequest = std::make_shared<control::LookRequest>(0.0, 0.0);
+    if (agent.hasFallenFront()) {
+        movementRequest = std::make_shared<KeyframeRequest>(KeyframeType::STAND_UP_FROM_FRONT, false);
+    } else if (agent.hasFallenBack()) {
+        movementRequest = std::make_shared<KeyframeRequest>(KeyframeType::STAND_UP_FROM_BACK, false);
+    } else if (agent.hasFallenSide()) {
+        movementRequest = std::make_shared<KeyframeRequest>(KeyframeType::MOVE_ARM_TO_FALL_BACK, false);
+    }
+    return true;
+}
+
+std::shared_ptr<std::string> DecisionMakingImpl::getSayMessage() {
+    return sayMessage;
 }
 
 std::shared_ptr<control::LookRequest> DecisionMakingImpl::getLookRequest() {
     return lookRequest;
 }
 
-std::shared_ptr<std::string> DecisionMakingImpl::getSayMessage() {
-    return sayMessage;
+std::shared_ptr<control::MovementRequest> DecisionMakingImpl::getMovementRequest() {
+    return movementRequest;
 }
 
 std::shared_ptr<tesmera_lib::math::Pose2D> DecisionMakingImpl::getBeamRequest() {

@@ -1,25 +1,40 @@
 #ifndef DECISION_MAKING_DECISIONMAKINGIMPL_H
 #define DECISION_MAKING_DECISIONMAKINGIMPL_H
 
+#include <memory>
+
 #include "decision_making/DecisionMaking.h"
+#include "decision_making/RoleStrategy.h"
 
 namespace decision_making {
 
-// The decision core. Until roles and behaviours exist it requests nothing:
-// no movement, no look, no team message and no beam.
+// The decision core. Once a cycle it asks the role strategy for this
+// player's role, runs it and keeps its four outputs until the next cycle. A
+// fallen robot skips the role: the core orders the get-up itself.
 class DecisionMakingImpl : public DecisionMaking {
 public:
+    // With the team's own role strategy.
+    DecisionMakingImpl();
+    explicit DecisionMakingImpl(std::shared_ptr<RoleStrategy> roleStrategy);
+
     void decide(modeling::Modeling &modeling) override;
-    std::shared_ptr<control::MovementRequest> getMovementRequest() override;
-    std::shared_ptr<control::LookRequest> getLookRequest() override;
+    // True when the robot lies on the ground: the head looks straight ahead
+    // and the movement is the get-up for the way it lies (a robot on its
+    // side first rolls onto its back). The say message and the beam request
+    // keep what the last upright cycle left.
+    bool decideFall(modeling::Modeling &modeling);
+
     std::shared_ptr<std::string> getSayMessage() override;
+    std::shared_ptr<control::LookRequest> getLookRequest() override;
+    std::shared_ptr<control::MovementRequest> getMovementRequest() override;
     std::shared_ptr<tesmera_lib::math::Pose2D> getBeamRequest() override;
 
 private:
+    std::shared_ptr<RoleStrategy> roleStrategy;
     std::shared_ptr<control::MovementRequest> movementRequest;
+    std::shared_ptr<tesmera_lib::math::Pose2D> beamRequest;
     std::shared_ptr<control::LookRequest> lookRequest;
     std::shared_ptr<std::string> sayMessage;
-    std::shared_ptr<tesmera_lib::math::Pose2D> beamRequest;
 };
 
 } // namespace decision_making

@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,12 @@ const std::string KICK = R"({"moveZmpDuration": 0.2, "kickDuration": 0.2, "takeF
 // 0.1 s + 0.1 s.
 const std::string NOD = control_test::linearPage(
     "nod", {control_test::step(0.1, {{"leftKneePitch", 0.2}}), control_test::step(0.1, {{"leftKneePitch", 0.4}})});
+// Stand-ins for the get-up pages, 0.4 s each.
+const std::string FRONT_GET_UP = control_test::linearPage(
+    "standUpFromFront", {control_test::step(0.2, {{"leftHipPitch", -0.5}}), control_test::step(0.2, {{"leftHipPitch", 0.0}})});
+const std::string ROLL_ONTO_BACK = control_test::linearPage(
+    "moveArmToFallBack",
+    {control_test::step(0.2, {{"leftShoulderPitch", -1.0}}), control_test::step(0.2, {{"leftShoulderPitch", 0.0}})});
 
 std::shared_ptr<control::MovementRequest> walkRequest(double forward, int mode = WalkMode::NORMAL) {
     return std::make_shared<WalkRequest>(Pose2D(0.0, forward, 0.0), WalkMode(mode));
@@ -41,7 +48,7 @@ std::shared_ptr<control::MovementRequest> walkRequest(double forward, int mode =
 class MotionStateMachineTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto branch = control_test::controlBranch({NOD});
+        auto branch = control_test::controlBranch({NOD, FRONT_GET_UP, ROLL_ONTO_BACK});
         control_test::addWalkAndKick(*branch, {{"normal", NORMAL_WALK}, {"sprint", SPRINT_WALK}}, KICK);
         loop.control.setParameter(*branch);
     }
@@ -173,6 +180,50 @@ TEST_F(MotionStateMachineTest, KickRunsToItsEndWhateverIsAsked) {
     EXPECT_TRUE(machine().getKickEngine().hasKicked());
     loop.cycle();
     EXPECT_EQ(loop.state(), MotionStateType::WALK);
+}
+
+// A robot on the ground gains nothing from the rest of a step or a kick.
+TEST_F(MotionStateMachineTest, GetUpEndsAnyRunningMotionAtOnceButAnotherGetUp) {
+    struct Case {
+        std::string motion;
+        std::shared_ptr<control::MovementRequest> request;
+        std::string playing; // the page once the get-up is asked for
+    };
+    const std::vector<Case> cases = {
+        {"walk", walkRequest(0.4), "standUpFromFront"},
+        {"kick", std::make_shared<KickRequest>(), "standUpFromFront"},
+        {"keyframe", std::make_shared<KeyframeRequest>("nod", false), "standUpFromFront"},
+        {"roll onto the back", std::make_shared<KeyframeRequest>("moveArmToFallBack", false), "moveArmToFallBack"},
+    };
+    for (const auto &[motion, request, playing] : cases) {
+        ControlLoop fresh;
+        auto branch = control_test::controlBranch({NOD, FRONT_GET_UP, ROLL_ONTO_BACK});
+        control_test::addWalkAndKick(*branch, {{"normal", NORMAL_WALK}, {"sprint", SPRINT_WALK}}, KICK);
+        fresh.control.setParameter(*branch);
+        fresh.decisionMaking.movementRequest = request;
+        for (int i = 0; i < 5; ++i) {
+            fresh.cycle();
+        }
+        ASSERT_NE(fresh.state(), MotionStateType::IDLE) << motion;
+
+        fresh.decisionMaking.movementRequest = std::make_shared<KeyframeRequest>("standUpFromFront", false);
+        fresh.cycle();
+        EXPECT_EQ(fresh.state(), MotionStateType::KEYFRAME) << motion;
+        EXPECT_EQ(fresh.control.getKeyframePlayer().getCurrentPage()->getName(), playing) << motion;
+    }
+}
+
+TEST_F(MotionStateMachineTest, GetUpRunsToItsEndWhateverIsAsked) {
+    loop.decisionMaking.movementRequest = std::make_shared<KeyframeRequest>("standUpFromFront", false);
+    loop.cycle();
+    ASSERT_EQ(loop.state(), MotionStateType::KEYFRAME);
+
+    loop.decisionMaking.movementRequest = std::make_shared<KeyframeRequest>("moveArmToFallBack", false);
+    for (int i = 0; i < 5; ++i) {
+        loop.cycle();
+        EXPECT_EQ(machine().getKeyframePlayer().getCurrentPage()->getName(), "standUpFromFront");
+    }
+    EXPECT_GT(cycleUntil(MotionStateType::IDLE, 100), 0);
 }
 
 TEST_F(MotionStateMachineTest, NoWalkNoOdometry) {

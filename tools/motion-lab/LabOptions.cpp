@@ -33,7 +33,8 @@ po::options_description makeOptions() {
         ("trial", po::value<std::string>(),
          "stand, walk, turn, square, getup-front, getup-back, kick, zmp-kick, all (the motions), "
          "fall-detect or camera-height (the agent model), localize or kidnap (the self-localisation), "
-         "ball or players (the world model's ball and other players)")
+         "ball or players (the world model's ball and other players), "
+         "goto-ball, goto-ball-around, goto-pose or get-up (the decision core)")
         ("repeat", po::value<int>(), "run the trial (or all trials) N times")
         ("seconds", po::value<double>(), "length of stand, walk and turn; time limit of the others (not ball, "
                                          "players: their placements set their length)")
@@ -97,7 +98,9 @@ const std::vector<std::string> &trialNames() {
     static const std::vector<std::string> names = {"stand",       "walk",          "turn",     "square",
                                                    "getup-front", "getup-back",    "kick",     "zmp-kick",
                                                    "all",         "fall-detect",   "camera-height", "localize",
-                                                   "kidnap",      "ball",          "players"};
+                                                   "kidnap",      "ball",          "players",
+                                                   "goto-ball",   "goto-ball-around", "goto-pose",
+                                                   "get-up"};
     return names;
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "BallPlan.h"
+#include "DecisionPlan.h"
 #include "PlayerPlan.h"
 #include "agent/SoccerPlayer.h"
 #include "control/keyframe/KeyframeType.h"
@@ -37,6 +38,15 @@ double defaultSeconds(const std::string &trial) {
     }
     if (trial == "kidnap") {
         return D::KIDNAP_SECONDS;
+    }
+    if (trial == "goto-ball" || trial == "goto-ball-around") {
+        return D::GOTO_BALL_SECONDS;
+    }
+    if (trial == "goto-pose") {
+        return D::GOTO_POSE_SECONDS;
+    }
+    if (trial == "get-up") {
+        return D::GETUP_SECONDS;
     }
     return D::KICK_SECONDS;
 }
@@ -116,6 +126,28 @@ std::vector<TrialSpec> ball(const LabOptions &options) {
     return plan;
 }
 
+// One trial per ball spot, pose or fall page.
+std::vector<TrialSpec> decision(const LabOptions &options) {
+    std::vector<TrialSpec> plan;
+    const std::string &trial = options.trial;
+    if (trial == "goto-ball" || trial == "goto-ball-around") {
+        for (const auto &spot : DecisionPlan::ballSpots(trial)) {
+            plan.push_back(spec(trial, spot.label, options));
+        }
+    } else if (trial == "goto-pose") {
+        for (const auto &target : DecisionPlan::poseTargets()) {
+            plan.push_back(spec(trial, target.label, options));
+        }
+    } else {
+        for (const auto &fall : DecisionPlan::fallPages()) {
+            TrialSpec getUp = spec(trial, fall.label, options);
+            getUp.page = fall.page;
+            plan.push_back(getUp);
+        }
+    }
+    return plan;
+}
+
 TrialSpec single(const LabOptions &options) {
     const std::string &trial = options.trial;
     if (trial == "walk") {
@@ -166,6 +198,9 @@ std::vector<TrialSpec> planTrials(const LabOptions &options) {
     if (options.trial == "ball") {
         return ball(options);
     }
+    if (isDecisionTrial(options.trial)) {
+        return decision(options);
+    }
     if (options.trial != "all") {
         return {single(options)};
     }
@@ -186,6 +221,10 @@ std::vector<TrialSpec> planTrials(const LabOptions &options) {
     plan.push_back(kick("kick", "right", options));
     plan.push_back(kick("zmp-kick", "right", options));
     return plan;
+}
+
+bool isDecisionTrial(const std::string &trial) {
+    return trial == "goto-ball" || trial == "goto-ball-around" || trial == "goto-pose" || trial == "get-up";
 }
 
 std::vector<int> agentNumbersToMeasure(const LabOptions &options) {

@@ -13,7 +13,8 @@ namespace motion_lab {
 // One trial to run, with every default filled in.
 struct TrialSpec {
     // stand, walk, turn, square, getup-front, getup-back, kick, zmp-kick,
-    // fall-detect, camera-height, localize, kidnap, ball, players
+    // fall-detect, camera-height, localize, kidnap, ball, players, goto-ball,
+    // goto-ball-around, goto-pose, get-up
     std::string trial;
     std::string label; // the variant, e.g. walk-forward, kick-left
     // Length of a stand, walk or turn; time limit of the others.
@@ -53,6 +54,9 @@ struct TrialDefaults {
     static constexpr double LOCALIZE_ROUTE_SECONDS = 180.0;
     // How long the estimate has to find the robot again after the kidnap.
     static constexpr double KIDNAP_SECONDS = 15.0;
+    // Time limits of the decision core's trials: twice what they should take.
+    static constexpr double GOTO_BALL_SECONDS = 30.0;
+    static constexpr double GOTO_POSE_SECONDS = 40.0;
 };
 
 // The trials of one repeat, in the order they run. fall-detect is one
@@ -60,7 +64,10 @@ struct TrialDefaults {
 // and one walking; localize one around the square and one along the route
 // across the field; ball one per part of its plan (BallPlan), each as long
 // as its placements take, as is players.
+// goto-ball, goto-ball-around, goto-pose and get-up run the decision core:
+// one trial per ball spot, pose or fall page (DecisionPlan).
 std::vector<TrialSpec> planTrials(const LabOptions &options);
+bool isDecisionTrial(const std::string &trial);
 
 // The agent numbers to measure as, in order: the one given, or with
 // --every-type the first number of each robot type the team fields.

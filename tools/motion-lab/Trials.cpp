@@ -36,6 +36,15 @@ TrialResult runTrial(LabSession &session, const TrialSpec &spec, int run) {
     if (spec.trial == "players") {
         return runPlayersTrial(session, spec, run);
     }
+    if (spec.trial == "goto-ball" || spec.trial == "goto-ball-around") {
+        return runGoToBallTrial(session, spec, run);
+    }
+    if (spec.trial == "goto-pose") {
+        return runGoToPoseTrial(session, spec, run);
+    }
+    if (spec.trial == "get-up") {
+        return runDecisionGetUpTrial(session, spec, run);
+    }
     throw std::invalid_argument("no trial named \"" + spec.trial + "\"");
 }
 

@@ -42,6 +42,12 @@ TrialResult runKidnapTrial(LabSession &session, const TrialSpec &spec, int run);
 TrialResult runBallTrial(LabSession &session, const TrialSpec &spec, int run);
 TrialResult runPlayersTrial(LabSession &session, const TrialSpec &spec, int run);
 
+// The decision core with the lab's role (LabRole): behind the ball, to a
+// pose, up again after a fall.
+TrialResult runGoToBallTrial(LabSession &session, const TrialSpec &spec, int run);
+TrialResult runGoToPoseTrial(LabSession &session, const TrialSpec &spec, int run);
+TrialResult runDecisionGetUpTrial(LabSession &session, const TrialSpec &spec, int run);
+
 } // namespace motion_lab
 
 #endif

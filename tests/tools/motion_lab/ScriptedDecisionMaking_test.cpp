@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "control/KeyframeRequest.h"
+#include "control/LookRequest.h"
+#include "modeling/Modeling.h"
 #include "control/WalkRequest.h"
 
 namespace {
@@ -61,6 +64,48 @@ TEST(ScriptedDecisionMakingTest, LooksOnlyWhereTheTrialSaysAndNeverSpeaksOrBeams
     EXPECT_DOUBLE_EQ(script.getLookRequest()->getPan(), -0.4);
     script.stopLooking();
     EXPECT_FALSE(script.getLookRequest());
+}
+
+} // namespace
+
+namespace {
+
+// A core that asks for one thing of each kind and counts its cycles.
+class CountingCore : public decision_making::DecisionMaking {
+public:
+    void decide(modeling::Modeling &) override { ++cycles; }
+    std::shared_ptr<std::string> getSayMessage() override { return say; }
+    std::shared_ptr<control::LookRequest> getLookRequest() override { return look; }
+    std::shared_ptr<control::MovementRequest> getMovementRequest() override { return movement; }
+    std::shared_ptr<Pose2D> getBeamRequest() override { return beam; }
+
+    int cycles = 0;
+    std::shared_ptr<std::string> say = std::make_shared<std::string>("hi");
+    std::shared_ptr<control::LookRequest> look = std::make_shared<control::LookRequest>(0.1, 0.0);
+    std::shared_ptr<control::MovementRequest> movement =
+        std::make_shared<control::WalkRequest>(Pose2D(0.0, 0.2, 0.0));
+    std::shared_ptr<Pose2D> beam = std::make_shared<Pose2D>(0.0, -1.0, 0.0);
+};
+
+TEST(ScriptedDecisionMakingTest, AHandedOverCoreDecidesUntilTheTrialScriptsAgain) {
+    ScriptedDecisionMaking script;
+    modeling::Modeling modeling(1, "Tesmera");
+    auto core = std::make_shared<CountingCore>();
+    script.walk(Pose2D(0.0, 0.5, 0.0));
+    script.handOver(core);
+    script.decide(modeling);
+    EXPECT_EQ(core->cycles, 1);
+    EXPECT_EQ(script.getMovementRequest(), core->movement);
+    EXPECT_EQ(script.getLookRequest(), core->look);
+    EXPECT_EQ(script.getSayMessage(), core->say);
+    EXPECT_EQ(script.getBeamRequest(), core->beam);
+
+    script.none();
+    script.decide(modeling);
+    EXPECT_EQ(core->cycles, 1) << "scripting takes the cycle back";
+    EXPECT_FALSE(script.getMovementRequest());
+    EXPECT_FALSE(script.getSayMessage());
+    EXPECT_FALSE(script.getBeamRequest());
 }
 
 } // namespace

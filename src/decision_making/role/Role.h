@@ -1,0 +1,54 @@
+#ifndef DECISION_MAKING_ROLE_ROLE_H
+#define DECISION_MAKING_ROLE_ROLE_H
+
+#include <memory>
+#include <string>
+
+#include "tesmera_lib/math/Pose2D.h"
+
+namespace control {
+class LookRequest;
+class MovementRequest;
+} // namespace control
+
+namespace modeling {
+class Modeling;
+}
+
+namespace decision_making::role {
+
+// The top of one player's decisions. Each cycle it empties its outputs, then
+// decides the body's movement, where the head looks and what to say, in that
+// order: looking may override the movement chosen before it.
+class Role {
+public:
+    Role() = default;
+    virtual ~Role() = default;
+    Role(const Role &) = delete;
+    Role &operator=(const Role &) = delete;
+
+    virtual void execute(modeling::Modeling &modeling);
+    // Empties all four outputs.
+    virtual void reset();
+
+    // Copies of the outputs: each may be empty.
+    virtual std::shared_ptr<std::string> getSayMessage();
+    virtual std::shared_ptr<control::LookRequest> getLookRequest();
+    virtual std::shared_ptr<control::MovementRequest> getMovementRequest();
+    virtual std::shared_ptr<tesmera_lib::math::Pose2D> getBeamRequest();
+
+protected:
+    virtual void behaveMovement(modeling::Modeling &modeling) = 0;
+    // Neither looks nor speaks until the looking and talking behaviours exist.
+    virtual void behaveSee(modeling::Modeling &modeling);
+    virtual void behaveSay(modeling::Modeling &modeling);
+
+    std::shared_ptr<std::string> sayMessage;
+    std::shared_ptr<control::LookRequest> lookRequest;
+    std::shared_ptr<control::MovementRequest> movementRequest;
+    std::shared_ptr<tesmera_lib::math::Pose2D> beamRequest;
+};
+
+} // namespace decision_making::role
+
+#endif

@@ -1,0 +1,146 @@
+#include "decision_making/DecisionMakingImpl.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "PerceptionMessageBuilder.h"
+#include "control/KeyframeRequest.h"
+#include "control/LookRequest.h"
+#include "control/WalkRequest.h"
+#include "decision_making/RoleStrategyImpl.h"
+#include "decision_making/role/Role.h"
+#include "modeling/Modeling.h"
+#include "perception/Perception.h"
+
+namespace {
+
+using decision_making::DecisionMakingImpl;
+using test_server::PerceptionMessageBuilder;
+using tesmera_lib::math::Pose2D;
+using tesmera_lib::math::Vector3;
+
+// A role that says, walks and beams whatever the test sets, and counts its
+// cycles.
+class ScriptedRole : public decision_making::role::Role {
+public:
+    int executions = 0;
+    std::shared_ptr<control::MovementRequest> movement;
+    std::shared_ptr<std::string> message;
+    std::shared_ptr<Pose2D> beam;
+
+protected:
+    void behaveMovement(modeling::Modeling &) override {
+        ++executions;
+        movementRequest = movement;
+        beamRequest = beam;
+    }
+    void behaveSay(modeling::Modeling &) override { sayMessage = message; }
+};
+
+class OneRole : public decision_making::RoleStrategy {
+public:
+    decision_making::role::Role *getRole(modeling::Modeling &) override { return &role; }
+    ScriptedRole role;
+};
+
+class DecisionCoreTest : public ::testing::Test {
+protected:
+    DecisionCoreTest() : strategy(std::make_shared<OneRole>()), core(strategy), modeling(7, "Tesmera"), perception("Tesmera") {
+        builder.setJointAngles({});
+        builder.setGyro(0, 0, 0);
+        lie({0, 0, 9.81});
+    }
+
+    // Feeds the accelerometer reading long enough for the fall filter to
+    // settle on it.
+    void lie(const Vector3<double> &acceleration) {
+        builder.setAccelerometer(acceleration.x, acceleration.y, acceleration.z);
+        perception.perceiveMessage(builder.build());
+        for (int i = 0; i < 60; ++i) {
+            modeling.getAgentModel().update(perception.getAgentPerception());
+        }
+    }
+
+    std::shared_ptr<control::KeyframeRequest> keyframe() {
+        return std::dynamic_pointer_cast<control::KeyframeRequest>(core.getMovementRequest());
+    }
+
+    std::shared_ptr<OneRole> strategy;
+    DecisionMakingImpl core;
+    modeling::Modeling modeling;
+    PerceptionMessageBuilder builder;
+    perception::Perception perception;
+};
+
+TEST_F(DecisionCoreTest, UprightTheRoleDecidesAndItsOutputsAreHandedOn) {
+    ScriptedRole &role = strategy->role;
+    role.movement = std::make_shared<control::WalkRequest>(Pose2D(0.0, 0.3, 0.0));
+    role.message = std::make_shared<std::string>("hello");
+    role.beam = std::make_shared<Pose2D>(0.0, -3.0, 1.0);
+    core.decide(modeling);
+    EXPECT_EQ(role.executions, 1);
+    EXPECT_EQ(core.getMovementRequest(), role.movement);
+    EXPECT_EQ(*core.getSayMessage(), "hello");
+    EXPECT_EQ(core.getBeamRequest(), role.beam);
+    EXPECT_EQ(core.getLookRequest(), nullptr);
+
+    // A role that asks for nothing empties the core's outputs too.
+    role.movement.reset();
+    role.beam.reset();
+    core.decide(modeling);
+    EXPECT_EQ(core.getMovementRequest(), nullptr);
+    EXPECT_EQ(core.getBeamRequest(), nullptr);
+}
+
+TEST_F(DecisionCoreTest, FallenTheCoreGetsUpInsteadOfRunningTheRole) {
+    struct Case {
+        std::string lying;
+        Vector3<double> acceleration;
+        std::string getUp;
+    };
+    const std::vector<Case> cases = {
+        {"face down", {0, -9.81, 0}, "standUpFromFront"},
+        {"on the back", {0, 9.81, 0}, "standUpFromBackOptimization"},
+        // Rolls onto the back first; the back's get-up follows.
+        {"on the right side", {-9.81, 0, 0}, "moveArmToFallBack"},
+        {"on the left side", {9.81, 0, 0}, "moveArmToFallBack"},
+    };
+    ScriptedRole &role = strategy->role;
+    role.message = std::make_shared<std::string>("before the fall");
+    for (const Case &c : cases) {
+        lie({0, 0, 9.81});
+        core.decide(modeling);
+        const int executions = role.executions;
+
+        lie(c.acceleration);
+        core.decide(modeling);
+        ASSERT_NE(keyframe(), nullptr) << c.lying;
+        EXPECT_EQ(keyframe()->getName(), c.getUp) << c.lying;
+        EXPECT_FALSE(keyframe()->isInverted()) << c.lying;
+        ASSERT_NE(core.getLookRequest(), nullptr) << c.lying;
+        EXPECT_EQ(core.getLookRequest()->getPan(), 0.0);
+        EXPECT_EQ(core.getLookRequest()->getTilt(), 0.0);
+        EXPECT_EQ(role.executions, executions) << c.lying << ": no role runs while fallen";
+        EXPECT_EQ(*core.getSayMessage(), "before the fall") << c.lying;
+    }
+}
+
+TEST(RoleStrategy, MakesOneRolePerNumberAndRefusesOthers) {
+    decision_making::RoleStrategyImpl strategy;
+    modeling::Modeling seven(7, "Tesmera");
+    decision_making::role::Role *role = strategy.getRole(seven);
+    ASSERT_NE(role, nullptr);
+    EXPECT_EQ(strategy.getRole(seven), role);
+
+    modeling::Modeling twelve(12, "Tesmera");
+    EXPECT_THROW(strategy.getRole(twelve), std::out_of_range);
+}
+
+TEST(DecisionCore, RefusesToRunWithoutARoleStrategy) {
+    EXPECT_THROW(DecisionMakingImpl(nullptr), std::invalid_argument);
+}
+
+} // namespace

@@ -1,0 +1,241 @@
+// Trials of the decision core: it walks the robot behind the ball, to a
+// pose, and gets it up after a fall, with the lab's role choosing the task.
+#include <algorithm>
+#include <cmath>
+#include <deque>
+#include <memory>
+
+#include "DecisionPlan.h"
+#include "LabRole.h"
+#include "Posture.h"
+#include "TrialSetup.h"
+#include "Trials.h"
+#include "decision_making/DecisionMakingImpl.h"
+#include "modeling/Modeling.h"
+#include "tesmera_lib/math/MathUtils.h"
+
+namespace motion_lab {
+
+namespace {
+
+using Better = TrialResult::Better;
+using tesmera_lib::math::MathUtils;
+using tesmera_lib::math::Pose2D;
+using tesmera_lib::math::Vector2;
+
+// After being set down the robot stands and scans this long, so that it
+// knows where it is before the clock starts.
+const double LOCALIZE_SECONDS = 3.0;
+const double FALL_PAGE_SECONDS = 5.0;
+const double LIE_STILL_SECONDS = 0.5;
+const double LIE_STILL_LIMIT = 5.0;
+const double STILL_ANGULAR_SPEED = 0.3; // rad/s
+// Up and walking only counts once it stays up this long.
+const double STABLE_SECONDS = 1.0;
+// After first reaching its pose, the robot goes on this long; the last
+// SETTLE_WINDOW seconds of it show whether it stays put.
+const double AFTER_ARRIVAL_SECONDS = 3.0;
+const double SETTLE_WINDOW = 2.0;
+const double SETTLED_SPREAD = 0.05;        // m
+const double SETTLED_HEADING_SPREAD = 5.0; // degrees
+// Pose reached: the targets the navigation is measured against.
+const double POSE_TOLERANCE = 0.15;        // m
+const double HEADING_TOLERANCE = 10.0;     // degrees
+// Behind the ball: this close, and facing the goal this well.
+const double BALL_REACHED = 0.3;           // m
+const double BALL_FACING_TOLERANCE = 20.0; // degrees
+
+double magnitude(const tesmera_lib::math::Vector3<double> &v) {
+    return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+}
+
+double headingErrorDegrees(double heading, double target) {
+    return std::fabs(MathUtils::radiansToDegrees(MathUtils::normalizeAngle(heading - target)));
+}
+
+// The decision core with the lab's role, in charge of the agent from now on.
+std::shared_ptr<LabRoleStrategy> handOverToCore(LabSession &session) {
+    auto strategy = std::make_shared<LabRoleStrategy>();
+    session.script().handOver(std::make_shared<decision_making::DecisionMakingImpl>(strategy));
+    return strategy;
+}
+
+// Set down, then stand and scan until localised; the lab's role is in
+// charge from here on, standing.
+std::shared_ptr<LabRoleStrategy> startFrom(LabSession &session, const Pose2D &start) {
+    TrialSetup::placeRobot(session, start.translationX, start.translationY, MathUtils::radiansToDegrees(start.psi));
+    session.modeling().getWorldModel().getSelfModel().resetLocalizer();
+    auto strategy = handOverToCore(session);
+    strategy->role.stand();
+    return strategy;
+}
+
+bool behindBall(const PoseSample &robot, const tesmera_lib::math::Vector3<double> &ball) {
+    const Vector2<double> toGoal(DecisionPlan::GOAL_X - ball.x, -ball.y);
+    const Vector2<double> u = toGoal / toGoal.abs();
+    const Vector2<double> relative(robot.x - ball.x, robot.y - ball.y);
+    const double along = relative.x * u.x + relative.y * u.y;
+    return relative.abs() <= BALL_REACHED && along < 0.0 &&
+           headingErrorDegrees(robot.heading, std::atan2(u.y, u.x)) <= BALL_FACING_TOLERANCE;
+}
+
+// Poses of the last SETTLE_WINDOW seconds.
+class PoseWindow {
+public:
+    void add(const PoseSample &pose) {
+        poses.push_back(pose);
+        while (!poses.empty() && poses.front().time < pose.time - SETTLE_WINDOW) {
+            poses.pop_front();
+        }
+    }
+    // Farthest any pose in the window lies from the last one, m and degrees.
+    double spread() const {
+        double farthest = 0.0;
+        for (const auto &pose : poses) {
+            farthest = std::max(farthest, std::hypot(pose.x - poses.back().x, pose.y - poses.back().y));
+        }
+        return farthest;
+    }
+    double headingSpreadDegrees() const {
+        double farthest = 0.0;
+        for (const auto &pose : poses) {
+            farthest = std::max(farthest, headingErrorDegrees(pose.heading, poses.back().heading));
+        }
+        return farthest;
+    }
+    bool full() const { return !poses.empty() && poses.back().time - poses.front().time >= SETTLE_WINDOW - 0.1; }
+
+private:
+    std::deque<PoseSample> poses;
+};
+
+} // namespace
+
+TrialResult runGoToBallTrial(LabSession &session, const TrialSpec &spec, int run) {
+    const DecisionPlan::BallSpot spot = DecisionPlan::ballSpot(spec.label);
+    auto strategy = startFrom(session, DecisionPlan::BALL_START);
+    TrialSetup::placeBall(session, spot.x, spot.y);
+    session.runFor(LOCALIZE_SECONDS);
+
+    const double start = session.time();
+    strategy->role.goBehindBall();
+    bool fell = false;
+    const bool reached = session.runUntil(
+        [&] {
+            fell = fell || session.fallen();
+            return session.pose() && session.ball() && behindBall(*session.pose(), *session.ball());
+        },
+        spec.seconds);
+    const double elapsed = session.time() - start;
+    session.script().none();
+
+    TrialResult result(spec.trial, spec.label, run);
+    result.add("ball_x", spot.x, Better::INPUT).add("ball_y", spot.y, Better::INPUT);
+    result.add("ball_bearing_deg", spot.bearingDegrees, Better::INPUT);
+    if (reached) {
+        result.add("time_to_ball", elapsed, Better::LOWER);
+    } else {
+        result.addMissing("time_to_ball", Better::LOWER);
+    }
+    result.add("fell", fell, Better::LOWER);
+    if (session.pose() && session.ball()) {
+        result.add("final_ball_distance",
+                   std::hypot(session.pose()->x - session.ball()->x, session.pose()->y - session.ball()->y),
+                   Better::LOWER);
+    }
+    return result;
+}
+
+TrialResult runGoToPoseTrial(LabSession &session, const TrialSpec &spec, int run) {
+    const Pose2D target = DecisionPlan::poseTarget(spec.label);
+    auto strategy = startFrom(session, DecisionPlan::POSE_START);
+    session.runFor(LOCALIZE_SECONDS);
+
+    const double start = session.time();
+    strategy->role.goTo(target);
+    bool fell = false;
+    std::optional<double> arrival;
+    PoseWindow window;
+    session.runUntil(
+        [&] {
+            fell = fell || session.fallen();
+            if (!session.pose()) {
+                return false;
+            }
+            const PoseSample &pose = *session.pose();
+            window.add(pose);
+            if (!arrival && std::hypot(pose.x - target.translationX, pose.y - target.translationY) <= POSE_TOLERANCE &&
+                headingErrorDegrees(pose.heading, target.psi) <= HEADING_TOLERANCE) {
+                arrival = session.time();
+            }
+            return arrival && session.time() - *arrival >= AFTER_ARRIVAL_SECONDS;
+        },
+        spec.seconds);
+    session.script().none();
+
+    TrialResult result(spec.trial, spec.label, run);
+    result.add("target_x", target.translationX, Better::INPUT)
+        .add("target_y", target.translationY, Better::INPUT)
+        .add("target_heading_deg", MathUtils::radiansToDegrees(target.psi), Better::INPUT);
+    if (arrival) {
+        result.add("time_to_pose", *arrival - start, Better::LOWER);
+    } else {
+        result.addMissing("time_to_pose", Better::LOWER);
+    }
+    if (session.pose()) {
+        const PoseSample &pose = *session.pose();
+        result.add("position_error", std::hypot(pose.x - target.translationX, pose.y - target.translationY),
+                   Better::LOWER);
+        result.add("heading_error_deg", headingErrorDegrees(pose.heading, target.psi), Better::LOWER);
+    }
+    const bool settled = window.full() && window.spread() <= SETTLED_SPREAD &&
+                         window.headingSpreadDegrees() <= SETTLED_HEADING_SPREAD;
+    result.add("settled", settled, Better::HIGHER);
+    result.add("final_spread", window.spread(), Better::LOWER);
+    result.add("fell", fell, Better::LOWER);
+    return result;
+}
+
+TrialResult runDecisionGetUpTrial(LabSession &session, const TrialSpec &spec, int run) {
+    TrialSetup::placeRobotAtStart(session);
+    session.playKeyframe(spec.page, FALL_PAGE_SECONDS);
+    HoldTimer still;
+    const bool lying = session.runUntil(
+        [&] {
+            still.update(session.time(),
+                         session.fallen() && magnitude(session.angularVelocity()) < STILL_ANGULAR_SPEED);
+            return still.heldFor(session.time()) >= LIE_STILL_SECONDS;
+        },
+        LIE_STILL_LIMIT);
+
+    TrialResult result(spec.trial, spec.label, run);
+    result.add("fall_page", spec.page);
+    result.add("laid_down", lying, Better::HIGHER);
+    result.add("lying_on", lying ? Posture::lyingSide(session.acceleration()) : "upright");
+    if (!lying) {
+        result.addMissing("time_to_walk", Better::LOWER);
+        return result;
+    }
+
+    // The role wants to walk on; the core has to get the robot up first.
+    const double handedOver = session.time();
+    auto strategy = handOverToCore(session);
+    strategy->role.walk(Pose2D(0.0, DecisionPlan::WALK_ON_SPEED, 0.0));
+    HoldTimer walking;
+    const bool walkingAgain = session.runUntil(
+        [&] {
+            walking.update(session.time(),
+                           session.upright() && session.motionState() == control::MotionStateType::WALK);
+            return walking.heldFor(session.time()) >= STABLE_SECONDS;
+        },
+        spec.seconds);
+    session.script().none();
+    if (walkingAgain) {
+        result.add("time_to_walk", *walking.since() - handedOver, Better::LOWER);
+    } else {
+        result.addMissing("time_to_walk", Better::LOWER);
+    }
+    return result;
+}
+
+} // namespace motion_lab
