@@ -27,7 +27,7 @@ PotentialFieldNavigation::Vector2 planar(const Pose2D &pose) {
 bool selfIsClosestToBall(const modeling::WorldModel &world) {
     const double own = world.getDistanceSelfToBall();
     for (const auto &entry : world.getTeammatesFromBall()) {
-        if (entry.second->getId() != world.getAgentNumber() && entry.first < own) {
+        if (entry.first < own) {
             return false;
         }
     }
