@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 #include "modeling/AgentModel.h"
 #include "modeling/TeammateReport.h"
@@ -233,6 +235,21 @@ void WorldModel::updateLists() {
 void WorldModel::sortByDistance(DistanceList &list) {
     std::stable_sort(list.begin(), list.end(),
                      [](const auto &a, const auto &b) { return a.first < b.first; });
+}
+
+void WorldModel::stageBall(const representations::Ball &ball) {
+    ballModel.getObject() = ball;
+    const Pose2D &selfPose = selfModel.getObject().getPosition();
+    distanceSelfToBall = planarDistance(selfPose, ball.getPosition().translationX, ball.getPosition().translationY);
+    updateLists();
+}
+
+void WorldModel::stagePlayer(const OtherPlayer &player, bool teammate) {
+    if (!isUniformNumber(player.getId())) {
+        throw std::invalid_argument("no player with uniform number " + std::to_string(player.getId()));
+    }
+    (teammate ? teammateModels : opponentModels)[static_cast<std::size_t>(player.getId() - 1)].update(player);
+    updateLists();
 }
 
 const OtherPlayer &WorldModel::getOpponent(int i) const {

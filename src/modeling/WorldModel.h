@@ -114,6 +114,13 @@ public:
     // order.
     static void sortByDistance(DistanceList &list);
 
+    // Stage a scene without a server, for tools and tests: the given record
+    // takes the place of what is tracked (a player by its uniform number,
+    // std::invalid_argument for another number) and the lists are rebuilt
+    // around the own pose. The next update tracks on from there.
+    void stageBall(const representations::Ball &ball);
+    void stagePlayer(const representations::OtherPlayer &player, bool teammate);
+
 private:
     void updateSeenObjects(perception::AgentPerception &perception, const AgentModel &agentModel);
     void updateBall(const tesmera_lib::math::Pose2D &previousSelfPose);

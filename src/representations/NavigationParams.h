@@ -16,12 +16,17 @@ class NavigationParams : public tesmera_lib::utils::patterns::Configurable<Navig
 public:
     using Parameter = tesmera_lib::utils::patterns::Parameter<boost::property_tree::ptree, std::string>;
 
+    // m/s.
     double max_forward_speed = 0.0;
     double max_backward_speed = 0.0;
     double max_side_speed = 0.0;
+    // Degrees per second, as the files give it; navigation converts it.
     double max_angular_speed = 0.0;
+    // Gain of the heading controller, 1/s.
     double angle_bandwidth = 0.0;
+    // m.
     double close_distance_threshold = 0.0;
+    // Gain of the position controller: m/s per m of distance.
     double velocity_gain = 0.0;
 
     static NavigationParams normalParams;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -164,6 +165,35 @@ TEST(WorldModelSortTest, NearestFirstAndTiesKeepTheirOrder) {
     ties.emplace_back(0.0, &players[1]);
     WorldModel::sortByDistance(ties);
     EXPECT_EQ(ties.front().second->getId(), 2);
+}
+
+// A staged scene is published and listed as a tracked one would be.
+TEST(WorldModelStageTest, AStagedBallAndPlayersAreListedAroundTheOwnPose) {
+    WorldModel world("Tesmera");
+    world.getSelf().setPosition(tesmera_lib::math::Pose2D(0.0, 1.0, 0.0));
+    representations::Ball ball;
+    ball.setPosition(tesmera_lib::math::Pose2D(0.0, 4.0, 4.0));
+    ball.setRelevant(false);
+    world.stageBall(ball);
+    EXPECT_FALSE(world.getBall().isRelevant());
+    EXPECT_DOUBLE_EQ(world.getDistanceSelfToBall(), 5.0);
+
+    representations::OtherPlayer far(tesmera_lib::math::Pose2D(0.0, 4.0, 3.0), tesmera_lib::math::Pose2D());
+    far.setId(2);
+    far.setRelevant(true);
+    representations::OtherPlayer near = far;
+    near.setId(6);
+    near.setPosition(tesmera_lib::math::Pose2D(0.0, 2.0, 0.0));
+    world.stagePlayer(far, false);
+    world.stagePlayer(near, false);
+    world.stagePlayer(near, true);
+    ASSERT_EQ(world.getOpponents().size(), 2u);
+    EXPECT_EQ(world.getOpponentClosestFromSelf().getId(), 6);
+    EXPECT_EQ(world.getOpponentClosestFromBall().getId(), 2);
+    EXPECT_EQ(world.getTeammates().size(), 1u);
+
+    near.setId(12);
+    EXPECT_THROW(world.stagePlayer(near, true), std::invalid_argument);
 }
 
 TEST(WorldModelTalkTest, OpponentsToTalkAboutComeInTurn) {

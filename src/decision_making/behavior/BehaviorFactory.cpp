@@ -1,0 +1,13 @@
+#include "decision_making/behavior/BehaviorFactory.h"
+
+namespace decision_making {
+namespace behavior {
+
+BehaviorFactory::BehaviorFactory()
+    : navigatePosition(this), potentialFieldNavigation(this), conductBall(this), followLine(this),
+      circleBall(this, CircleBall::DEFAULT_RADIUS, CircleBall::DEFAULT_ANGLE_WINDOW_DEGREES,
+                 CircleBall::DEFAULT_APPROACH_BAND),
+      navigateToBall(this) {}
+
+} // namespace behavior
+} // namespace decision_making

@@ -1,0 +1,46 @@
+#ifndef DECISION_MAKING_BEHAVIOR_BEHAVIORFACTORY_H
+#define DECISION_MAKING_BEHAVIOR_BEHAVIORFACTORY_H
+
+#include "decision_making/behavior/CircleBall.h"
+#include "decision_making/behavior/ConductBall.h"
+#include "decision_making/behavior/FollowLine.h"
+#include "decision_making/behavior/NavigateToBall.h"
+#include "decision_making/behavior/NavigateToPosition.h"
+#include "decision_making/behavior/PotentialFieldNavigation.h"
+
+namespace decision_making {
+namespace behavior {
+
+// Owns one instance of every behaviour of a role for the role's life, so
+// that each keeps its state from cycle to cycle; each is built with this
+// factory as its way to its siblings. Built in declaration order, destroyed
+// in reverse. Not copyable: the behaviours point back at this instance.
+class BehaviorFactory {
+public:
+    BehaviorFactory();
+    BehaviorFactory(const BehaviorFactory &) = delete;
+    BehaviorFactory &operator=(const BehaviorFactory &) = delete;
+    virtual ~BehaviorFactory() = default;
+
+    NavigateToPosition &getNavigatePosition() { return navigatePosition; }
+    PotentialFieldNavigation &getPotentialFieldNavigationBehavior() { return potentialFieldNavigation; }
+    ConductBall &getConductBall() { return conductBall; }
+    FollowLine &getFollowLine() { return followLine; }
+    CircleBall &getCircleBall() { return circleBall; }
+    NavigateToBall &getNavigateToBall() { return navigateToBall; }
+
+private:
+    // The behaviours in their fixed order; the others join this list, in
+    // their places, as they are built.
+    NavigateToPosition navigatePosition;
+    PotentialFieldNavigation potentialFieldNavigation;
+    ConductBall conductBall;
+    FollowLine followLine;
+    CircleBall circleBall;
+    NavigateToBall navigateToBall;
+};
+
+} // namespace behavior
+} // namespace decision_making
+
+#endif

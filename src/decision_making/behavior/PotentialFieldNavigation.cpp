@@ -1,0 +1,86 @@
+#include "decision_making/behavior/PotentialFieldNavigation.h"
+
+#include <cmath>
+
+#include "modeling/Modeling.h"
+#include "representations/FinitePose.h"
+
+namespace decision_making {
+namespace behavior {
+
+using tesmera_lib::math::Pose2D;
+
+namespace {
+
+// Cross product of the planar vectors a and b.
+double cross(const PotentialFieldNavigation::Vector2 &a, const PotentialFieldNavigation::Vector2 &b) {
+    return a.x * b.y - a.y * b.x;
+}
+
+PotentialFieldNavigation::Vector2 planar(const Pose2D &pose) {
+    return PotentialFieldNavigation::Vector2(pose.translationX, pose.translationY);
+}
+
+// Whether no relevant teammate we know of is nearer the ball than we are.
+// The team's closest-to-ball agreement replaces this once the world model
+// offers it.
+bool selfIsClosestToBall(const modeling::WorldModel &world) {
+    const double own = world.getDistanceSelfToBall();
+    for (const auto &entry : world.getTeammatesFromBall()) {
+        if (entry.first < own) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+PotentialFieldNavigation::PotentialFieldNavigation(
+    BehaviorFactory *factory, const potential_field_navigation::PotentialFieldParameters &parameters)
+    : Behavior(factory), field(parameters) {}
+
+PotentialFieldNavigation::Vector2 PotentialFieldNavigation::calculateFieldDirection(const Vector2 &point,
+                                                                                 const modeling::Modeling &modeling) {
+    const modeling::WorldModel &world = modeling.getWorldModel();
+    field.clear();
+    field.addTarget(target);
+    const auto goal = world.getTheirGoalPosition();
+    const bool onChanceAtGoal = (point - Vector2(goal.x, goal.y)).abs() < GOAL_NEIGHBOURHOOD && selfIsClosestToBall(world);
+    if (!onChanceAtGoal) {
+        const Vector2 toTarget = target - point;
+        for (const auto &entry : world.getOpponentsFromSelf()) {
+            const Vector2 opponent = planar(entry.second->getPosition());
+            if ((opponent - point).abs() < OPPONENT_INFLUENCE_RADIUS) {
+                field.addOpponent(opponent, cross(opponent - point, toTarget) < 0.0);
+            }
+        }
+        for (const auto &entry : world.getTeammatesFromSelf()) {
+            const Vector2 teammate = planar(entry.second->getPosition());
+            if ((teammate - point).abs() < TEAMMATE_INFLUENCE_RADIUS) {
+                field.addTeammate(teammate, cross(teammate - point, toTarget) < 0.0);
+            }
+        }
+    }
+    fieldDirection = field.calculateFieldDirection(point);
+    return fieldDirection;
+}
+
+void PotentialFieldNavigation::behave(modeling::Modeling &modeling) {
+    const Pose2D self = modeling.getWorldModel().getSelf().getPosition();
+    if (!representations::isFinitePose(self)) {
+        movementRequest.reset();
+        return;
+    }
+    const Vector2 direction = calculateFieldDirection(planar(self), modeling);
+    const double turn = navigationHelper.controlAngle(std::atan2(direction.y, direction.x), self.psi);
+    const double c = std::cos(self.psi);
+    const double s = std::sin(self.psi);
+    const Pose2D command(turn, c * direction.x + s * direction.y, c * direction.y - s * direction.x);
+    movementRequest =
+        walkRequestOrNone(navigationHelper.saturateWalkVelocity(command, control::WalkMode::SPRINT),
+                          control::WalkMode::SPRINT);
+}
+
+} // namespace behavior
+} // namespace decision_making
