@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "decision_making/behavior/BehaviorFactory.h"
 #include "tesmera_lib/math/Pose2D.h"
 
 namespace control {
@@ -19,7 +20,8 @@ namespace decision_making::role {
 
 // The top of one player's decisions. Each cycle it empties its outputs, then
 // decides the body's movement, where the head looks and what to say, in that
-// order: looking may override the movement chosen before it.
+// order: looking may override the movement chosen before it. Each role owns
+// its own behaviours, so two roles never share behaviour state.
 class Role {
 public:
     Role() = default;
@@ -47,6 +49,7 @@ protected:
     std::shared_ptr<control::LookRequest> lookRequest;
     std::shared_ptr<control::MovementRequest> movementRequest;
     std::shared_ptr<tesmera_lib::math::Pose2D> beamRequest;
+    behavior::BehaviorFactory factory;
 };
 
 } // namespace decision_making::role
