@@ -32,12 +32,12 @@ const double LIE_STILL_LIMIT = 5.0;
 const double STILL_ANGULAR_SPEED = 0.3; // rad/s
 // Up and walking only counts once it stays up this long.
 const double STABLE_SECONDS = 1.0;
-// After first reaching its pose, the robot goes on this long; the last
-// SETTLE_WINDOW seconds of it show whether it stays put.
+// After first reaching its pose, the robot goes on this long; it has
+// settled when it stays within the tolerances below for the last
+// SETTLE_WINDOW seconds of it (stepping on the spot sways the head by a few
+// centimetres, which final_spread shows).
 const double AFTER_ARRIVAL_SECONDS = 3.0;
 const double SETTLE_WINDOW = 2.0;
-const double SETTLED_SPREAD = 0.05;        // m
-const double SETTLED_HEADING_SPREAD = 5.0; // degrees
 // Pose reached: the targets the navigation is measured against.
 const double POSE_TOLERANCE = 0.15;        // m
 const double HEADING_TOLERANCE = 10.0;     // degrees
@@ -82,6 +82,21 @@ bool behindBall(const PoseSample &robot, const tesmera_lib::math::Vector3<double
 // Poses of the last SETTLE_WINDOW seconds.
 class PoseWindow {
 public:
+    // Farthest any pose in the window lies from the target, m and degrees.
+    double farthestFrom(const Pose2D &target) const {
+        double farthest = 0.0;
+        for (const auto &pose : poses) {
+            farthest = std::max(farthest, std::hypot(pose.x - target.translationX, pose.y - target.translationY));
+        }
+        return farthest;
+    }
+    double farthestHeadingFromDegrees(double heading) const {
+        double farthest = 0.0;
+        for (const auto &pose : poses) {
+            farthest = std::max(farthest, headingErrorDegrees(pose.heading, heading));
+        }
+        return farthest;
+    }
     void add(const PoseSample &pose) {
         poses.push_back(pose);
         while (!poses.empty() && poses.front().time < pose.time - SETTLE_WINDOW) {
@@ -93,13 +108,6 @@ public:
         double farthest = 0.0;
         for (const auto &pose : poses) {
             farthest = std::max(farthest, std::hypot(pose.x - poses.back().x, pose.y - poses.back().y));
-        }
-        return farthest;
-    }
-    double headingSpreadDegrees() const {
-        double farthest = 0.0;
-        for (const auto &pose : poses) {
-            farthest = std::max(farthest, headingErrorDegrees(pose.heading, poses.back().heading));
         }
         return farthest;
     }
@@ -188,8 +196,8 @@ TrialResult runGoToPoseTrial(LabSession &session, const TrialSpec &spec, int run
                    Better::LOWER);
         result.add("heading_error_deg", headingErrorDegrees(pose.heading, target.psi), Better::LOWER);
     }
-    const bool settled = window.full() && window.spread() <= SETTLED_SPREAD &&
-                         window.headingSpreadDegrees() <= SETTLED_HEADING_SPREAD;
+    const bool settled = window.full() && window.farthestFrom(target) <= POSE_TOLERANCE &&
+                         window.farthestHeadingFromDegrees(target.psi) <= HEADING_TOLERANCE;
     result.add("settled", settled, Better::HIGHER);
     result.add("final_spread", window.spread(), Better::LOWER);
     result.add("fell", fell, Better::LOWER);

@@ -53,6 +53,10 @@ void LabRole::behaveMovement(modeling::Modeling &modeling) {
         navigateTo(modeling, pose);
         return;
     case Task::GO_BEHIND_BALL: {
+        if (!world.getBall().isRelevant()) {
+            movementRequest = std::make_shared<control::WalkRequest>(Pose2D(SEARCH_TURN_RATE, 0.0, 0.0));
+            return;
+        }
         const Pose2D &self = world.getSelf().getPosition();
         const Pose2D &ball = world.getBall().getPosition();
         const auto goal = world.getTheirGoalPosition();

@@ -25,11 +25,15 @@ public:
     // Behind the ball means at least this far behind it along the line to
     // the goal before the last approach starts.
     static constexpr double BEHIND_MARGIN = 0.3;
+    // A role that has lost the ball turns on the spot to find it (rad/s,
+    // counter-clockwise), as the player's own roles will.
+    static constexpr double SEARCH_TURN_RATE = 2.1816615649929125;
 
     enum class Task { STAND, GO_BEHIND_BALL, GO_TO_POSE, WALK };
 
     void stand() { task = Task::STAND; }
-    // Behind the ball, facing the opponent goal's centre.
+    // Behind the ball, facing the opponent goal's centre; while the ball is
+    // lost, turning on the spot to find it.
     void goBehindBall() { task = Task::GO_BEHIND_BALL; }
     void goTo(const tesmera_lib::math::Pose2D &pose);
     // A fixed walk velocity (psi rad/s, x and y m/s, robot frame).
