@@ -39,7 +39,7 @@ TEST(LabRoleTest, GoesBehindTheBallPassingBesideItWhenComingFromTheFront) {
         EXPECT_NEAR(target.psi, 0.0, 1e-12) << c.robot << ": faces the goal";
     }
     // Off the goal's axis the approach line turns with it.
-    const Pose2D turned = LabRole::behindBallTarget({5.0, 0.0}, {10.0, 5.0}, {15.0, 0.0});
+    const Pose2D turned = LabRole::behindBallTarget({5.0, 10.0}, {10.0, 5.0}, {15.0, 0.0});
     EXPECT_NEAR(turned.psi, -M_PI / 4.0, 1e-12);
     EXPECT_NEAR(turned.translationX, 10.0 - LabRole::BEHIND_BALL * std::sqrt(0.5), 1e-12);
 }
