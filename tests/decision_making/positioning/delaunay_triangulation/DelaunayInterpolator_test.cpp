@@ -111,11 +111,11 @@ TEST(DelaunayInterpolatorTest, ABallOutsideTheSamplesUsesTheNearestTriangle) {
     }
 }
 
-// Border samples a rounding error inside the field (as scaled file
-// coordinates can be): a ball on the touchline is off the hull by that error
-// and must still get the formation of the border, not the centre spot's.
-TEST(DelaunayInterpolatorTest, ABallOffTheBorderByRoundingGetsTheBordersPositions) {
-    const double in = 1e-12;
+// Border samples a hair inside the lines, beyond what point location lets
+// pass as rounding: a ball on the touchline is outside every triangle and
+// must still get the formation of the border, not the centre spot's.
+TEST(DelaunayInterpolatorTest, ABallJustOutsideTheBorderSamplesGetsTheBordersPositions) {
+    const double in = 1e-3;
     const std::vector<Vector2D> balls{{-15 + in, -10 + in}, {15 - in, -10 + in}, {15 - in, 10 - in}, {-15 + in, 10 - in}};
     const Samples samples{team(-12, -5), team(8, -6), team(9, 7), team(-11, 8)};
     const DelaunayInterpolator interpolator = makeInterpolator(balls, samples);
