@@ -185,7 +185,6 @@ void DelaunayTriangulation::compute() {
             }
             createEnclosingTriangle(Rect2D(Vector2D(minX - 1.0, minY - 1.0), Vector2D(maxX + 1.0, maxY + 1.0)));
         }
-        enclosureReady = false;
         for (const Vertex &v : vertices) {
             Location location;
             // The triangle is changed by the insertion: located as mutable.
@@ -199,6 +198,8 @@ void DelaunayTriangulation::compute() {
             }
         }
     }
+    // The enclosure is used up either way: the next compute() makes its own.
+    enclosureReady = false;
     removeEnclosingCorners();
 }
 

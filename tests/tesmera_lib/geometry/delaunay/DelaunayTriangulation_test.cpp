@@ -190,6 +190,15 @@ TEST(DelaunayTriangulationTest, AnEnclosingRegionIsUsedWhenItHoldsThePoints) {
     EXPECT_EQ(describe(inRegion), describe(bounded));
     EXPECT_EQ(inRegion.getTriangles().size(), 6u);
 
+    // Too few points use up the region's enclosure too; later ones get their own.
+    DelaunayTriangulation growing(Rect2D(Vector2D(0, 0), Vector2D(4, 4)));
+    addAll(growing, {{0, 0}, {4, 0}});
+    growing.compute();
+    EXPECT_TRUE(growing.getTriangles().empty());
+    addAll(growing, {{2, 3}});
+    growing.compute();
+    EXPECT_EQ(describe(growing), "0,1,2");
+
     // A point outside the region is in no triangle: nothing is built.
     DelaunayTriangulation tooSmall(Rect2D(Vector2D(0, 0), Vector2D(1, 1)));
     addAll(tooSmall, {{0, 0}, {1, 0}, {0, 1}, {1e7, 1e7}});
