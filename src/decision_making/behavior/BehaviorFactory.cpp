@@ -4,7 +4,7 @@ namespace decision_making {
 namespace behavior {
 
 BehaviorFactory::BehaviorFactory()
-    : navigatePosition(this), potentialFieldNavigation(this), conductBall(this), followLine(this),
+    : navigatePosition(this), navigateToStaticPosition(this), potentialFieldNavigation(this), conductBall(this), followLine(this),
       circleBall(this, CircleBall::DEFAULT_RADIUS, CircleBall::DEFAULT_ANGLE_WINDOW_DEGREES,
                  CircleBall::DEFAULT_APPROACH_BAND),
       navigateToBall(this) {}

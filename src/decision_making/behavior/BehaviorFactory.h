@@ -6,6 +6,7 @@
 #include "decision_making/behavior/FollowLine.h"
 #include "decision_making/behavior/NavigateToBall.h"
 #include "decision_making/behavior/NavigateToPosition.h"
+#include "decision_making/behavior/NavigateToStaticPosition.h"
 #include "decision_making/behavior/PotentialFieldNavigation.h"
 
 namespace decision_making {
@@ -23,6 +24,7 @@ public:
     virtual ~BehaviorFactory() = default;
 
     NavigateToPosition &getNavigatePosition() { return navigatePosition; }
+    NavigateToStaticPosition &getNavigateToStaticPosition() { return navigateToStaticPosition; }
     PotentialFieldNavigation &getPotentialFieldNavigationBehavior() { return potentialFieldNavigation; }
     ConductBall &getConductBall() { return conductBall; }
     FollowLine &getFollowLine() { return followLine; }
@@ -33,6 +35,7 @@ private:
     // The behaviours in their fixed order; the others join this list, in
     // their places, as they are built.
     NavigateToPosition navigatePosition;
+    NavigateToStaticPosition navigateToStaticPosition;
     PotentialFieldNavigation potentialFieldNavigation;
     ConductBall conductBall;
     FollowLine followLine;
