@@ -47,8 +47,8 @@ void CircleBall::behave(modeling::Modeling &modeling, double minimumSpeed) {
         if (std::fabs(radialError) < approachBand) {
             // From the ball: the direction to the pose behind it against the
             // direction to the robot.
-            const double angularError = MathUtils::normalizeAngle(MathUtils::normalizeAngle(dribbleDirection + MathUtils::PI) -
-                                                                  std::atan2(-dy, -dx));
+            const double behind = dribbleDirection + MathUtils::PI;
+            const double angularError = MathUtils::normalizeAngle(behind - std::atan2(-dy, -dx));
             command.translationY = -TANGENTIAL_GAIN * radius * angularError;
         }
     }

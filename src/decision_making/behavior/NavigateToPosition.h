@@ -35,8 +35,10 @@ public:
     // velocity_gain * threshold brings the overshoot back.
     void behave(modeling::Modeling &modeling, double minimumSpeed);
 
-    // Threshold back to the "normal" set's, no speed floor.
+    // No speed floor for the one-argument behave (the threshold always
+    // follows the "normal" set).
     virtual void configureUsingDefaultParams();
+    // Precise mode's speed back to PRECISE_SPEED_LIMIT.
     virtual void configurePreciseModeParams();
     virtual void setTarget(const tesmera_lib::math::Pose2D &target);
     // For the next behave only: slow (PRECISE_SPEED_LIMIT) with the precise walk.

@@ -5,7 +5,6 @@
 
 #include "control/WalkRequest.h"
 #include "representations/FinitePose.h"
-
 #include "tesmera_lib/math/MathUtils.h"
 
 namespace decision_making {
@@ -14,7 +13,8 @@ namespace behavior {
 using tesmera_lib::math::MathUtils;
 using tesmera_lib::math::Pose2D;
 
-NavigationHelper::NavigationHelper() : NavigationHelper(NavigationHelperParams::getDefaultParams(control::WalkMode::NORMAL)) {}
+NavigationHelper::NavigationHelper()
+    : NavigationHelper(NavigationHelperParams::getDefaultParams(control::WalkMode::NORMAL)) {}
 
 NavigationHelper::NavigationHelper(const NavigationHelperParams &params)
     : params(params), angleController(params.angleBandwidth, params.maxAngularSpeed) {}
@@ -29,10 +29,6 @@ void NavigationHelper::updateAngleController(double angleBandwidth, double maxAn
     angleController = tesmera_lib::control::AngleController(angleBandwidth, maxAngularSpeed);
 }
 
-void NavigationHelper::load(const NavigationHelperParams &newParams) {
-    params = newParams;
-}
-
 std::shared_ptr<control::MovementRequest> walkRequestOrNone(const Pose2D &velocity, control::WalkMode mode) {
     if (!representations::isFinitePose(velocity)) {
         return nullptr;
@@ -41,7 +37,7 @@ std::shared_ptr<control::MovementRequest> walkRequestOrNone(const Pose2D &veloci
 }
 
 Pose2D NavigationHelper::saturateWalkVelocity(const Pose2D &command, control::WalkMode mode) {
-    load(NavigationHelperParams::getDefaultParams(mode));
+    params = NavigationHelperParams::getDefaultParams(mode);
     const double maxTurn = params.maxAngularSpeed;
     const double turnShare = maxTurn > 0.0 ? std::fabs(command.psi) / maxTurn : (command.psi == 0.0 ? 0.0 : 1.0);
     const double budget = turnShare > 1.0 ? 0.0 : 1.0 - turnShare;
@@ -56,7 +52,7 @@ Pose2D NavigationHelper::saturateWalkVelocity(const Pose2D &command, control::Wa
 }
 
 double NavigationHelper::controlAngle(double desired, double current) {
-    load(NavigationHelperParams::getDefaultParams(control::WalkMode::TURN));
+    params = NavigationHelperParams::getDefaultParams(control::WalkMode::TURN);
     updateAngleController(params.angleBandwidth, params.maxAngularSpeed);
     return angleController.control(desired, current);
 }

@@ -34,9 +34,9 @@ public:
 
     // The command within the mode's limits. The turn eats into the
     // translational budget linearly: at the turn limit no translation is
-    // left. The translational limit is an ellipse-like blend of the forward
-    // (or backward) and side limits along the command's direction; the
-    // direction is kept. A set without a turn limit allows no turning.
+    // left. The translational limit is the forward (or backward) and side
+    // limits weighted by the components of the command's unit direction;
+    // the direction is kept. A set without a turn limit allows no turning.
     tesmera_lib::math::Pose2D saturateWalkVelocity(const tesmera_lib::math::Pose2D &command, control::WalkMode mode);
 
     // Turn rate (rad/s) toward the desired heading the short way round, with
@@ -44,8 +44,6 @@ public:
     double controlAngle(double desired, double current);
 
 private:
-    void load(const NavigationHelperParams &newParams);
-
     NavigationHelperParams params;
     tesmera_lib::control::AngleController angleController;
 };

@@ -46,7 +46,8 @@ PotentialFieldNavigation::Vector2 PotentialFieldNavigation::calculateFieldDirect
     field.clear();
     field.addTarget(target);
     const auto goal = world.getTheirGoalPosition();
-    const bool onChanceAtGoal = (point - Vector2(goal.x, goal.y)).abs() < GOAL_NEIGHBOURHOOD && selfIsClosestToBall(world);
+    const bool onChanceAtGoal =
+        (point - Vector2(goal.x, goal.y)).abs() < GOAL_NEIGHBOURHOOD && selfIsClosestToBall(world);
     if (!onChanceAtGoal) {
         const Vector2 toTarget = target - point;
         for (const auto &entry : world.getOpponentsFromSelf()) {

@@ -105,7 +105,8 @@ TEST(PotentialField, MatchesTheClosedFormOnRandomFields) {
             const Vector2 position(coordinate(generator), coordinate(generator));
             const double weight = factor(generator);
             objects.emplace_back(position, weight, shape.function);
-            const double angle = std::atan2(point.y - position.y, point.x - position.x) + (shape.rotated ? M_PI / 2 : 0.0);
+            const double angle =
+                std::atan2(point.y - position.y, point.x - position.x) + (shape.rotated ? M_PI / 2 : 0.0);
             const double r = std::max(std::hypot(point.x - position.x, point.y - position.y), 0.001);
             const double magnitude = weight / std::pow(r, shape.power);
             expectedX += magnitude * std::cos(angle);
