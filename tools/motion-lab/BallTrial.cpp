@@ -26,10 +26,15 @@ using tesmera_lib::math::Vector2;
 const double USABLE_WITHIN = 0.5;
 // The trainer moves the ball at once, which no real ball does: the samples
 // of the first few vision cycles after a placement are left out, and so are
-// all those before the model has seen the ball since (a scanning head can
-// take two seconds to come back to it): until then the model can only know
-// the ball where it was before, and the error is the trainer's jump.
+// all those before the model has seen the ball where the trainer put it (a
+// scanning head can take two seconds to come back to it): until then the
+// model can only know the ball where it was before, and the error is the
+// trainer's jump. The server moves the ball a cycle or two after the command,
+// so a sighting in between still shows it at the old spot: the placement
+// counts from the first exact position within ARRIVED (m) of the new one,
+// less than the 0.6 m between the closest spots of the plan.
 const double PLACEMENT_SETTLE = 0.2;
+const double ARRIVED = 0.3;
 
 Vector2<double> planar(const tesmera_lib::math::Vector3<double> &position) {
     return Vector2<double>(position.x, position.y);
@@ -106,8 +111,10 @@ TrialResult runBallTrial(LabSession &session, const TrialSpec &spec, int run) {
     bool fell = false;
     for (const auto &placement : part.placements) {
         const Pose2D robot = session.pose()->pose2D();
-        TrialSetup::rollBall(session, placement.position(robot), placement.velocity(robot));
+        const Vector2<double> target = placement.position(robot);
+        TrialSetup::rollBall(session, target, placement.velocity(robot));
         const double placed = session.time();
+        std::optional<double> arrived;
         std::vector<BallSample> lookingAway;
         session.runUntil(
             [&] {
@@ -116,7 +123,11 @@ TrialResult runBallTrial(LabSession &session, const TrialSpec &spec, int run) {
                     lookPan(part, placement, scan, session.time() - scanStart, sincePlaced), scan.tilt()));
                 const auto sample = watch.update(placement.crossSpeed != 0.0 ? std::optional<double>(sincePlaced)
                                                                              : std::nullopt);
-                if (sample && sincePlaced >= PLACEMENT_SETTLE && sample->estimate.lastSeenTime < placed) {
+                if (sample && !arrived && (sample->ball - target).abs() < ARRIVED) {
+                    arrived = sample->time;
+                }
+                const bool seenThere = arrived && sample && sample->estimate.lastSeenTime >= *arrived;
+                if (sample && sincePlaced >= PLACEMENT_SETTLE && !seenThere) {
                     ++notYetSeen;
                 } else if (sample && sincePlaced >= PLACEMENT_SETTLE) {
                     samples.push_back(*sample);
