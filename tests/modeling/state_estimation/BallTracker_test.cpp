@@ -133,7 +133,8 @@ TEST_F(BallTrackerTest, AnUnseenBallSlowsDownInsteadOfKeepingItsLastVelocity) {
         double maxY;       // and across, m
     };
     for (const Case &c : {Case{"still ball, noisy sightings, 1 s unseen", 0.0, 0.02, 50, -0.05, 0.05, 0.4},
-                          Case{"rolling at 1 m/s, 0.5 s unseen", 1.0, 0.0, 25, 0.25, 0.5, 0.05}}) {
+                          // 0.5 m at a constant 1 m/s; the server's ball goes some 0.4 m.
+                          Case{"rolling at 1 m/s, 0.5 s unseen", 1.0, 0.0, 25, 0.25, 0.45, 0.05}}) {
         BallTracker tracker;
         double x = 5.0;
         for (int cycle = 0; cycle < 49; ++cycle, x += c.vx * DT) {
