@@ -78,6 +78,12 @@ void ServerSocketImpl::closeConnection() {
     closed = true;
 }
 
+void ServerSocketImpl::interrupt() {
+    if (socketDescriptor >= 0) {
+        ::shutdown(socketDescriptor, SHUT_RDWR);
+    }
+}
+
 bool ServerSocketImpl::connectionClosed() {
     return closed;
 }

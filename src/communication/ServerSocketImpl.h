@@ -28,6 +28,11 @@ public:
 
     bool establishConnection() override;
     void closeConnection() override;
+    // Ends the connection in both directions without closing the
+    // descriptor: a receiveMessage blocked in another thread returns with
+    // ConnectionEndedError, and so does every later one. Safe to call from
+    // any thread while the connection is open; closeConnection still frees it.
+    void interrupt();
     std::string receiveMessage() override;
     void sendMessage(const std::string &message) override;
     bool connectionClosed() override;

@@ -159,6 +159,17 @@ TEST_F(ServerSocketImplTest, SendingToAServerThatHasGoneIsAConnectionEnd) {
     EXPECT_THROW(socket.sendMessage("(syn)"), ConnectionEndedError);
 }
 
+TEST_F(ServerSocketImplTest, InterruptWakesAReceiverWaitingInAnotherThread) {
+    // Whether the receiver is already blocked when interrupt() comes or only
+    // starts reading after it, it ends with the connection; without the
+    // interrupt it would wait for a frame that never comes.
+    std::thread receiver([this] { EXPECT_THROW(socket.receiveMessage(), ConnectionEndedError); });
+    socket.interrupt();
+    receiver.join();
+    EXPECT_TRUE(socket.connectionClosed());
+    EXPECT_THROW(socket.receiveMessage(), ConnectionEndedError) << "no frame after an interrupt";
+}
+
 TEST(ServerSocketImplConnect, ReportsWhyItCannotConnect) {
     const struct {
         const char *host;

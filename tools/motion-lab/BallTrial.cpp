@@ -25,9 +25,16 @@ using tesmera_lib::math::Vector2;
 // The estimate is usable while within this of the truth.
 const double USABLE_WITHIN = 0.5;
 // The trainer moves the ball at once, which no real ball does: the samples
-// of the first few vision cycles after a placement, while the model can
-// only have seen the ball where it was before, are left out.
+// of the first few vision cycles after a placement are left out, and so are
+// all those before the model has seen the ball where the trainer put it (a
+// scanning head can take two seconds to come back to it): until then the
+// model can only know the ball where it was before, and the error is the
+// trainer's jump. The server moves the ball a cycle or two after the command,
+// so a sighting in between still shows it at the old spot: the placement
+// counts from the first exact position within ARRIVED (m) of the new one,
+// less than the 0.6 m between the closest spots of the plan.
 const double PLACEMENT_SETTLE = 0.2;
+const double ARRIVED = 0.3;
 
 Vector2<double> planar(const tesmera_lib::math::Vector3<double> &position) {
     return Vector2<double>(position.x, position.y);
@@ -100,11 +107,14 @@ TrialResult runBallTrial(LabSession &session, const TrialSpec &spec, int run) {
     BallWatch watch(session);
     std::vector<BallSample> samples;
     std::vector<UnseenSpan> spans;
+    int notYetSeen = 0;
     bool fell = false;
     for (const auto &placement : part.placements) {
         const Pose2D robot = session.pose()->pose2D();
-        TrialSetup::rollBall(session, placement.position(robot), placement.velocity(robot));
+        const Vector2<double> target = placement.position(robot);
+        TrialSetup::rollBall(session, target, placement.velocity(robot));
         const double placed = session.time();
+        std::optional<double> arrived;
         std::vector<BallSample> lookingAway;
         session.runUntil(
             [&] {
@@ -113,7 +123,13 @@ TrialResult runBallTrial(LabSession &session, const TrialSpec &spec, int run) {
                     lookPan(part, placement, scan, session.time() - scanStart, sincePlaced), scan.tilt()));
                 const auto sample = watch.update(placement.crossSpeed != 0.0 ? std::optional<double>(sincePlaced)
                                                                              : std::nullopt);
-                if (sample && sincePlaced >= PLACEMENT_SETTLE) {
+                if (sample && !arrived && (sample->ball - target).abs() < ARRIVED) {
+                    arrived = sample->time;
+                }
+                const bool seenThere = arrived && sample && sample->estimate.lastSeenTime >= *arrived;
+                if (sample && sincePlaced >= PLACEMENT_SETTLE && !seenThere) {
+                    ++notYetSeen;
+                } else if (sample && sincePlaced >= PLACEMENT_SETTLE) {
                     samples.push_back(*sample);
                     if (part.look == BallLook::AT_BALL_THEN_AWAY && sincePlaced >= placement.lookAwayAfter) {
                         lookingAway.push_back(*sample);
@@ -140,6 +156,7 @@ TrialResult runBallTrial(LabSession &session, const TrialSpec &spec, int run) {
     }
     result.add("samples_near", figures.nearSamples, Better::INPUT)
         .add("samples_far", figures.farSamples, Better::INPUT)
+        .add("samples_not_yet_seen", notYetSeen, Better::INPUT)
         .add("ball_error_median", figures.errorMedian, Better::LOWER)
         .add("ball_error_p95", figures.errorP95, Better::LOWER)
         .add("ball_error_median_far", figures.errorMedianFar, Better::LOWER);

@@ -32,6 +32,10 @@ Bystander::Bystander(const std::string &host, int port, const std::string &teamN
 
 Bystander::~Bystander() {
     stopping = true;
+    // The worker may already have answered this cycle's message and wait for
+    // the next, which a server in sync mode sends only once the lab's robot
+    // has answered too: waking it here keeps the lab from waiting on it.
+    socket->interrupt();
     worker.join();
     socket->closeConnection();
 }

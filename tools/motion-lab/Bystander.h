@@ -25,9 +25,8 @@ namespace motion_lab {
 // does. It reads its side and, from a server that adds ground truth, its
 // exact head position from the messages.
 //
-// All queries are safe from any thread. The destructor hangs up after the
-// next server message: a server in sync mode sends it once the lab's own
-// robot has answered its last one, so destroy it between lab cycles.
+// All queries are safe from any thread. The destructor hangs up at once,
+// whatever the worker is waiting for.
 class Bystander {
 public:
     // Connects at once; throws std::runtime_error when the port does not

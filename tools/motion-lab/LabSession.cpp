@@ -4,6 +4,7 @@
 
 #include "Posture.h"
 #include "SideClaim.h"
+#include "TrackedEstimates.h"
 #include "TrainerCommand.h"
 #include "agent/SoccerPlayer.h"
 #include "control/ControlImpl.h"
@@ -55,7 +56,7 @@ LabSession::LabSession(const LabOptions &options)
         // hundredths.
         trace.precision(10);
         trace << "trial,run,time,x,y,z,heading_deg,ball_x,ball_y,tilt_deg,pitch_deg,left_foot_n,right_foot_n,"
-                 "est_x,est_y,est_heading_deg\n";
+                 "est_x,est_y,est_heading_deg,est_ball_x,est_ball_y,ball_seen,ball_relevant\n";
     }
 }
 
@@ -82,7 +83,11 @@ void LabSession::writeTrace() {
           << agent.getRightFootForceResistanceData().getForce().z;
     const Pose2D &estimate = selfEstimate();
     trace << ',' << estimate.translationX << ',' << estimate.translationY << ','
-          << MathUtils::radiansToDegrees(estimate.psi) << '\n';
+          << MathUtils::radiansToDegrees(estimate.psi);
+    // The world model's ball, field frame; seen: this cycle's vision saw it.
+    const BallEstimate ball = ballEstimate(player->getModeling());
+    trace << ',' << ball.position.x << ',' << ball.position.y << ',' << (ball.lastSeenTime == time() ? 1 : 0) << ','
+          << (ball.relevant ? 1 : 0) << '\n';
 }
 
 LabSession::~LabSession() = default;

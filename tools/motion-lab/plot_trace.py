@@ -7,8 +7,11 @@ Writes walk-speed.png (the speed of every walk and turn run over time,
 averaged over half a second, from the exact head positions), square.png
 (a top view of every square run) and, for the localisation runs,
 localize-square.png and localize-route.png: the true path against the self
-model's estimate (est_x, est_y), from above, in our field frame. Needs
-gnuplot with its png terminal.
+model's estimate (est_x, est_y), from above, in our field frame, and, for the
+ball trial, BALL-LABEL-tracking.png: the world model's ball (est_ball_x,
+est_ball_y) against the exact one over the first run of each part, x and y
+against time, with the trainer's placements marked. Needs gnuplot with its
+png terminal.
 """
 
 import csv
@@ -91,6 +94,53 @@ def estimated_against_true(runs):
     return plots
 
 
+# The exact ball moving further than this (m) between two vision cycles was
+# put down elsewhere by the trainer.
+PLACEMENT_JUMP = 0.3
+BALL_COLUMNS = ("ball_x", "ball_y", "est_ball_x", "est_ball_y", "ball_seen")
+
+
+def ball_tracking(runs):
+    """For the first run of each ball part: the times (from the run's start)
+    of its samples and of the trainer's placements."""
+    firsts = {}
+    for name, samples in runs.items():
+        label, run = name.split(" run ")
+        if label.startswith("ball") and (label not in firsts or int(run) < int(firsts[label][0])):
+            firsts[label] = (run, samples)
+    tracks = {}
+    for label, (_, samples) in firsts.items():
+        start = samples[0][0]
+        placements = [b[0] - start for a, b in zip(samples, samples[1:])
+                      if math.hypot(b[1] - a[1], b[2] - a[2]) > PLACEMENT_JUMP]
+        tracks[label] = ([(s[0] - start,) + s[1:] for s in samples], placements)
+    return tracks
+
+
+def plot_ball_tracking(script, output, label, samples, placements):
+    """Two panels, x and y against time: the exact ball as a line, the
+    estimate as dots, filled at the cycles that saw the ball."""
+    with tempfile.TemporaryDirectory() as folder:
+        data = os.path.join(folder, "ball.dat")
+        with open(data, "w") as stream:
+            stream.writelines("%f %f %f %f %f %d\n" % (t, x, y, ex, ey, seen) for t, x, y, ex, ey, seen in samples)
+        commands = ['set terminal png size 1200,800', 'set output "%s"' % output, 'set multiplot layout 2,1 title '
+                    '"%s: the world model\'s ball against the exact one (field frame; dashed: the trainer puts it '
+                    'down)"' % label, 'set grid', 'set key outside', 'set xlabel "time since the part began (s)"']
+        commands.extend('set arrow from %f, graph 0 to %f, graph 1 nohead dt 2 lc rgb "gray"' % (t, t)
+                        for t in placements)
+        for axis, (exact, estimate) in (("x", (2, 4)), ("y", (3, 5))):
+            commands.append('set ylabel "%s (m)"' % axis)
+            commands.append('plot "{0}" using 1:{1} with lines lw 2 lc rgb "black" title "exact", '
+                            '"{0}" using 1:($6 > 0 ? ${2} : NaN) with points pt 7 ps 0.5 lc rgb "blue" '
+                            'title "estimate, seen", '
+                            '"{0}" using 1:($6 > 0 ? NaN : ${2}) with points pt 6 ps 0.5 lc rgb "red" '
+                            'title "estimate, not seen"'.format(data, exact, estimate))
+        commands.append("unset multiplot")
+        subprocess.run([script], input="\n".join(commands) + "\n", text=True, check=True)
+    return True
+
+
 # The field's outline, halfway line and centre circle (m), drawn behind the
 # paths of the route across the field.
 FIELD = ['set object 1 rectangle from -15,-10 to 15,10 fillstyle empty border lc rgb "gray" behind',
@@ -141,8 +191,11 @@ def main():
         wrote |= plot("gnuplot", os.path.join(sys.argv[2], "%s.png" % label), series, "x (m)", "y (m)",
                       "%s: true path against the self model's estimate (our field frame)" % label, square=True,
                       extra=FIELD if label == "localize-route" else PADDED)
+    for label, (samples, placements) in ball_tracking(read_runs(sys.argv[1], BALL_COLUMNS)).items():
+        wrote |= plot_ball_tracking("gnuplot", os.path.join(sys.argv[2], "%s-tracking.png" % label), label, samples,
+                                    placements)
     if not wrote:
-        print("no walk, square or localize runs in %s" % sys.argv[1], file=sys.stderr)
+        print("no walk, square, localize or ball runs in %s" % sys.argv[1], file=sys.stderr)
         return 1
     return 0
 

@@ -14,17 +14,17 @@ BallTracker::BallTracker(double processNoiseScale)
 
 void BallTracker::update(const Pose2D &odometry, const perception::VisibleBall &ball) {
     track.updateSeen(odometry, ball.getPosition().x, ball.getPosition().y);
+    const Pose2D v = track.getVelocity();
+    lastSeenSpeed = std::hypot(v.translationX, v.translationY);
 }
 
 void BallTracker::update(const Pose2D &odometry) {
-    if (!track.isLost() && track.getUnseenCycles() >= FAST_BALL_UNSEEN_CYCLES) {
-        const Pose2D v = track.getVelocity();
-        if (std::hypot(v.translationX, v.translationY) > LOST_SPEED) {
-            track.lose();
-            return;
-        }
+    if (!track.isLost() && track.getUnseenCycles() >= FAST_BALL_UNSEEN_CYCLES && lastSeenSpeed > LOST_SPEED) {
+        track.lose();
+        return;
     }
     track.updateUnseen(odometry);
+    track.scaleVelocity(std::exp(-GroundTracker::TIME_STEP / UNSEEN_SLOWDOWN_SECONDS));
 }
 
 } // namespace state_estimation

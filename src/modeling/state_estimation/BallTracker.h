@@ -13,8 +13,16 @@ namespace state_estimation {
 
 // The ball's position and velocity relative to the robot (see GroundTracker
 // for the model and the odometry). The ball is lost after 100 cycles (2 s)
-// unseen, or after 10 when it was rolling faster than 1.5 m/s: by then it is
-// most likely elsewhere than predicted.
+// unseen, or after 10 when it was rolling faster than 1.5 m/s at its last
+// sighting: by then it is most likely elsewhere than predicted.
+//
+// While unseen, the ball is predicted to slow down. With the process noise
+// below, the velocity is little more than the difference of the last two
+// sightings, 0.06 s apart: for a still ball 5 m away that is up to 1 m/s of
+// noise, which carried on unchanged put the ball a metre off within a second
+// of looking away. A ball rolling on the server's grass brakes with a time
+// constant of about a second; the prediction lets it stop twice as fast
+// (UNSEEN_SLOWDOWN_SECONDS), since most of what it holds is that noise.
 class BallTracker {
 public:
     // Variance, in (m/s^2)^2, of the accelerations the constant-velocity
@@ -30,6 +38,10 @@ public:
     // lost.
     static constexpr int FAST_BALL_UNSEEN_CYCLES = 10;
     static constexpr double LOST_SPEED = 1.5;
+    // Time constant (s) of the unseen ball's slowdown: its velocity shrinks
+    // by exp(-dt / UNSEEN_SLOWDOWN_SECONDS) a cycle, so it goes at most
+    // speed * UNSEEN_SLOWDOWN_SECONDS further.
+    static constexpr double UNSEEN_SLOWDOWN_SECONDS = 0.5;
 
     explicit BallTracker(double processNoiseScale = PROCESS_NOISE_SCALE);
     virtual ~BallTracker() = default;
@@ -50,6 +62,8 @@ public:
 
 private:
     GroundTracker track;
+    // m/s, at the last sighting.
+    double lastSeenSpeed = 0.0;
 };
 
 } // namespace state_estimation

@@ -73,6 +73,15 @@ void GroundTracker::lose() {
     lost = true;
 }
 
+void GroundTracker::scaleVelocity(double factor) {
+    if (lost) {
+        return;
+    }
+    Eigen::MatrixXd M = Eigen::MatrixXd::Identity(4, 4);
+    M(2, 2) = M(3, 3) = factor;
+    filter.referentialChange(M, Eigen::VectorXd::Zero(4));
+}
+
 Pose2D GroundTracker::getPosition() const {
     const Eigen::VectorXd &s = filter.getStateEstimative();
     return Pose2D(0.0, s(0), s(1));

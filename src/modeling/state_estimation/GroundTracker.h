@@ -46,6 +46,9 @@ public:
     void updateUnseen(const tesmera_lib::math::Pose2D &odometry);
     // Drops the estimate: lost until the next sighting.
     void lose();
+    // Multiplies the velocity (and its spread) by factor, leaving the
+    // position: for an object that slows down while unseen.
+    void scaleVelocity(double factor);
 
     // (x, y, psi 0) and (vx, vy, psi 0) of the estimate; 0 while lost.
     tesmera_lib::math::Pose2D getPosition() const;

@@ -84,7 +84,9 @@ TEST_F(BallTrackerTest, AnUnseenBallIsPredictedThenLostOnThe101stUnseenUpdate) {
         tracker.update(STILL);
         ASSERT_FALSE(tracker.hasLostBall()) << "unseen update " << unseen;
     }
-    EXPECT_NEAR(tracker.getPosition().translationX, lastSeenX + 0.5 * 100 * DT, 0.05) << "rolled on for 2 s";
+    // Slowing down all the while: at most 0.5 m/s * UNSEEN_SLOWDOWN_SECONDS further.
+    EXPECT_NEAR(tracker.getPosition().translationX, lastSeenX + 0.5 * BallTracker::UNSEEN_SLOWDOWN_SECONDS, 0.02)
+        << "rolled on for 2 s";
     tracker.update(STILL);
     EXPECT_TRUE(tracker.hasLostBall());
 
@@ -116,6 +118,43 @@ TEST_F(BallTrackerTest, AFastBallIsLostAfterTenUnseenCyclesInAnyDirection) {
     }
 }
 
+// Vision comes every third cycle. With the shipped process noise the
+// velocity is about the difference of the last two sightings, so 2 cm of
+// noise on a still ball 5 m away reads as 0.7 m/s; carried on unchanged, it
+// put the ball 0.7 m off within a second of looking away. Unseen, the ball
+// slows down instead, and a real roll still goes on in its direction.
+TEST_F(BallTrackerTest, AnUnseenBallSlowsDownInsteadOfKeepingItsLastVelocity) {
+    struct Case {
+        const char *name;
+        double vx;         // m/s, true
+        double noiseY;     // m, alternating sign from one sighting to the next
+        int unseenCycles;
+        double minX, maxX; // where the estimate may be then, m ahead of the last sighting
+        double maxY;       // and across, m
+    };
+    for (const Case &c : {Case{"still ball, noisy sightings, 1 s unseen", 0.0, 0.02, 50, -0.05, 0.05, 0.4},
+                          // 0.5 m at a constant 1 m/s; the server's ball goes some 0.4 m.
+                          Case{"rolling at 1 m/s, 0.5 s unseen", 1.0, 0.0, 25, 0.25, 0.45, 0.05}}) {
+        BallTracker tracker;
+        double x = 5.0;
+        for (int cycle = 0; cycle < 49; ++cycle, x += c.vx * DT) {
+            if (cycle % 3 == 0) {
+                tracker.update(STILL, *seen.ballAt(x, (cycle / 3) % 2 == 0 ? c.noiseY : -c.noiseY));
+            } else {
+                tracker.update(STILL);
+            }
+        }
+        const double lastSeenX = x - c.vx * DT;
+        for (int unseen = 0; unseen < c.unseenCycles; ++unseen) {
+            tracker.update(STILL);
+        }
+        ASSERT_FALSE(tracker.hasLostBall()) << c.name;
+        EXPECT_GE(tracker.getPosition().translationX - lastSeenX, c.minX) << c.name;
+        EXPECT_LE(tracker.getPosition().translationX - lastSeenX, c.maxX) << c.name;
+        EXPECT_LE(std::abs(tracker.getPosition().translationY), c.maxY) << c.name;
+    }
+}
+
 // The estimate follows the robot's motion (dpsi, dx, dy), given in the
 // robot's previous frame, so that it stays in the robot's current frame.
 TEST_F(BallTrackerTest, TheRobotsMotionMovesTheEstimateIntoItsNewFrame) {
@@ -139,7 +178,7 @@ TEST_F(BallTrackerTest, TheRobotsMotionMovesTheEstimateIntoItsNewFrame) {
     roll(rolling, 300, 1.0, 0.0, 0.5, 0.0);
     rolling.update(Pose2D(M_PI / 2, 0.0, 0.0));
     EXPECT_NEAR(rolling.getVelocity().translationX, 0.0, 0.02) << "the velocity turns with the robot";
-    EXPECT_NEAR(rolling.getVelocity().translationY, -0.5, 0.02);
+    EXPECT_NEAR(rolling.getVelocity().translationY, -0.5 * std::exp(-DT / BallTracker::UNSEEN_SLOWDOWN_SECONDS), 0.02);
 }
 
 TEST_F(BallTrackerTest, AFreshSightingIsTakenAsSeenWhateverTheRobotDid) {

@@ -164,15 +164,19 @@ TEST(LabSessionTest, TracesEachExactPoseUnderTheTrialRunsName) {
     }
     ASSERT_EQ(lines.size(), 4u) << "a header and one line per vision cycle";
     EXPECT_EQ(lines[0], "trial,run,time,x,y,z,heading_deg,ball_x,ball_y,tilt_deg,pitch_deg,left_foot_n,right_foot_n,"
-                        "est_x,est_y,est_heading_deg");
+                        "est_x,est_y,est_heading_deg,est_ball_x,est_ball_y,ball_seen,ball_relevant");
     const std::string pose = "walk-forward,2,123456,-3,0.5,0.51,90,1,2,";
     ASSERT_EQ(lines[1].substr(0, pose.size()), pose);
     EXPECT_NEAR(std::stod(lines[1].substr(pose.size())), 0.84, 0.01) << "the torso's tilt from the accelerometer";
-    EXPECT_EQ(std::count(lines[1].begin(), lines[1].end(), ','), 15)
-        << "pitch, both foot loads and the estimate follow";
-    // The self model's pose comes last: three numbers.
+    EXPECT_EQ(std::count(lines[1].begin(), lines[1].end(), ','), 19)
+        << "pitch, both foot loads, the own estimate and the ball's follow";
+    // Last the world model's ball, which every vision cycle here sees: its
+    // position, then seen and relevant as 0 or 1.
     std::string estimate = lines[1];
-    for (int field = 0; field < 3; ++field) {
+    ASSERT_EQ(estimate.substr(estimate.size() - 4), ",1,1") << lines[1];
+    estimate.erase(estimate.size() - 4);
+    // Before it the ball's position and the self model's pose: five numbers.
+    for (int field = 0; field < 5; ++field) {
         const std::size_t comma = estimate.rfind(',');
         EXPECT_TRUE(std::isfinite(std::stod(estimate.substr(comma + 1)))) << lines[1];
         estimate.erase(comma);
