@@ -3,7 +3,9 @@
 #include <stdexcept>
 
 #include "communication/ServerSocketImpl.h"
+#include "decision_making/positioning/DelaunayFormationFactory.h"
 #include "representations/RepresentationsLoader.h"
+#include "representations/TesmeraConstants.h"
 #include "utils/configure_tree/ParameterTreeCreator.h"
 
 namespace agent {
@@ -47,6 +49,10 @@ SoccerPlayer::SoccerPlayer(const std::string &serverIP, int serverPort, const st
     modeling::AgentModelParams agentModelParams;
     agentModelParams.read(root->getChild("modeling").getChild("agentModel"));
     modeling = std::make_unique<modeling::Modeling>(agentNumber, teamName, agentModelParams);
+    // The roles read the formations when the first cycle builds them; a
+    // faulty formation file should stop the player here instead.
+    decision_making::positioning::DelaunayFormationFactory formationCheck(
+        representations::TesmeraConstants::FORMATION_FOLDER);
 
     if (communication->establishConnection()) {
         throw std::runtime_error("cannot connect to the server at " + host + ":" + std::to_string(serverPort) + ": " +
