@@ -26,10 +26,6 @@ using tesmera_lib::math::Vector2;
 // After being set down the robot stands and scans this long, so that it
 // knows where it is before the clock starts.
 const double LOCALIZE_SECONDS = 3.0;
-const double FALL_PAGE_SECONDS = 5.0;
-const double LIE_STILL_SECONDS = 0.5;
-const double LIE_STILL_LIMIT = 5.0;
-const double STILL_ANGULAR_SPEED = 0.3; // rad/s
 // Up and walking only counts once it stays up this long.
 const double STABLE_SECONDS = 1.0;
 // After first reaching its pose, the robot goes on this long; it has
@@ -44,10 +40,6 @@ const double HEADING_TOLERANCE = 10.0;     // degrees
 // Behind the ball: this close, and facing the goal this well.
 const double BALL_REACHED = 0.3;           // m
 const double BALL_FACING_TOLERANCE = 20.0; // degrees
-
-double magnitude(const tesmera_lib::math::Vector3<double> &v) {
-    return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
-}
 
 double headingErrorDegrees(double heading, double target) {
     return std::fabs(MathUtils::radiansToDegrees(MathUtils::normalizeAngle(heading - target)));
@@ -206,15 +198,7 @@ TrialResult runGoToPoseTrial(LabSession &session, const TrialSpec &spec, int run
 
 TrialResult runDecisionGetUpTrial(LabSession &session, const TrialSpec &spec, int run) {
     TrialSetup::placeRobotAtStart(session);
-    session.playKeyframe(spec.page, FALL_PAGE_SECONDS);
-    HoldTimer still;
-    const bool lying = session.runUntil(
-        [&] {
-            still.update(session.time(),
-                         session.fallen() && magnitude(session.angularVelocity()) < STILL_ANGULAR_SPEED);
-            return still.heldFor(session.time()) >= LIE_STILL_SECONDS;
-        },
-        LIE_STILL_LIMIT);
+    const bool lying = TrialSetup::layDown(session, spec.page);
 
     TrialResult result(spec.trial, spec.label, run);
     result.add("fall_page", spec.page);

@@ -14,17 +14,8 @@ namespace {
 using Better = TrialResult::Better;
 using control::keyframe::KeyframeType;
 
-const double FALL_PAGE_SECONDS = 5.0;
-// After the fall page the robot must come to rest on the ground.
-const double LIE_STILL_SECONDS = 0.5;
-const double LIE_STILL_LIMIT = 5.0;
-const double STILL_ANGULAR_SPEED = 0.3; // rad/s
 // Up only counts once it stays up this long.
 const double STABLE_SECONDS = 1.0;
-
-double magnitude(const tesmera_lib::math::Vector3<double> &v) {
-    return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
-}
 
 } // namespace
 
@@ -34,15 +25,7 @@ TrialResult runGetUpTrial(LabSession &session, const TrialSpec &spec, int run) {
     const std::string &standPage = front ? KeyframeType::STAND_UP_FROM_FRONT : KeyframeType::STAND_UP_FROM_BACK;
 
     TrialSetup::placeRobotAtStart(session);
-    session.playKeyframe(fallPage, FALL_PAGE_SECONDS);
-    HoldTimer still;
-    const bool lying = session.runUntil(
-        [&] {
-            still.update(session.time(),
-                         session.fallen() && magnitude(session.angularVelocity()) < STILL_ANGULAR_SPEED);
-            return still.heldFor(session.time()) >= LIE_STILL_SECONDS;
-        },
-        LIE_STILL_LIMIT);
+    const bool lying = TrialSetup::layDown(session, fallPage);
 
     TrialResult result(spec.trial, spec.label, run);
     result.add("fall_page", fallPage).add("stand_page", standPage);

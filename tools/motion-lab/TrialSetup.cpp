@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "FieldSide.h"
+#include "Posture.h"
 #include "TrainerCommand.h"
 #include "Trials.h"
 #include "control/keyframe/KeyframeType.h"
@@ -19,8 +20,30 @@ using tesmera_lib::math::Vector2;
 // The ready posture takes about a second; a walk in progress first
 // finishes its step.
 const double READY_SECONDS = 5.0;
+// Laying down: the fall page's time limit, then how still and how long the
+// robot must lie before a get-up is timed.
+const double FALL_PAGE_SECONDS = 5.0;
+const double LIE_STILL_SECONDS = 0.5;
+const double LIE_STILL_LIMIT = 5.0;
+const double STILL_ANGULAR_SPEED = 0.3; // rad/s
+
+double magnitude(const tesmera_lib::math::Vector3<double> &v) {
+    return std::sqrt(v.x * v.x + v.y * v.y + v.z * v.z);
+}
 
 } // namespace
+
+bool TrialSetup::layDown(LabSession &session, const std::string &fallPage) {
+    session.playKeyframe(fallPage, FALL_PAGE_SECONDS);
+    HoldTimer still;
+    return session.runUntil(
+        [&] {
+            still.update(session.time(),
+                         session.fallen() && magnitude(session.angularVelocity()) < STILL_ANGULAR_SPEED);
+            return still.heldFor(session.time()) >= LIE_STILL_SECONDS;
+        },
+        LIE_STILL_LIMIT);
+}
 
 PoseSample TrialSetup::placeRobot(LabSession &session, double x, double y, double headingDegrees) {
     for (int attempt = 1; attempt <= PLACEMENT_ATTEMPTS; ++attempt) {

@@ -1,6 +1,8 @@
 #ifndef MOTION_LAB_TRIALSETUP_H
 #define MOTION_LAB_TRIALSETUP_H
 
+#include <string>
+
 #include "LabSession.h"
 #include "TrialFigures.h"
 #include "TrialResult.h"
@@ -38,6 +40,10 @@ public:
     // Lifts the robot as it is and sets it down at (x, y) facing
     // `headingDegrees`, at once: no ready posture, no settling.
     static void moveRobot(LabSession &session, double x, double y, double headingDegrees);
+
+    // Plays the fall page and waits until the robot lies still on the
+    // ground; false when it does not within a few seconds.
+    static bool layDown(LabSession &session, const std::string &fallPage);
 
     static void placeBall(LabSession &session, double x, double y);
     // Puts the ball down at `position` rolling at `velocity` (m/s) along the
