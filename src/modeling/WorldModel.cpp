@@ -288,9 +288,21 @@ bool WorldModel::selfIsSecondClosestToBall() const {
 }
 
 bool WorldModel::selfIsClosestToBallPerceived() const {
-    // First in the penalised ranking; at an equal distance the smaller
-    // number comes first, so two players never both see themselves closest.
-    return teammatesFromBall.size() < 2 || teammatesFromBall.front().second == &selfEntry;
+    const Pose2D &selfPose = selfModel.getObject().getPosition();
+    const double own = distanceSelfToBall + closestToBallHeuristic(agentNumber == 1, isFallen, distanceSelfToBall,
+                                                                   {selfPose.translationX, selfPose.translationY});
+    // The list is sorted, the agent itself in it once an update has named
+    // it; an equal distance goes to the smaller number, so two players never
+    // both see themselves closest.
+    for (const auto &entry : teammatesFromBall) {
+        if (entry.second == &selfEntry) {
+            return true;
+        }
+        if (entry.first < own || (entry.first == own && entry.second->getId() < agentNumber)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void WorldModel::sortByDistance(DistanceList &list) {

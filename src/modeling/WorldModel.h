@@ -124,8 +124,8 @@ public:
     // Not closest, and the second entry of getTeammatesFromBall() (penalty
     // included) is no nearer than our own raw distance to the ball.
     bool selfIsSecondClosestToBall() const;
-    // The agent's own ranking, which it broadcasts as its vote: it heads
-    // getTeammatesFromBall() (or is alone in it).
+    // The agent's own ranking, which it broadcasts as its vote: no teammate
+    // ranks before it in getTeammatesFromBall().
     bool selfIsClosestToBallPerceived() const;
     // The agreed player, 0 while none is agreed.
     int getClosestAgent() const { return closestAgent; }
