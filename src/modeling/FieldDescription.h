@@ -21,6 +21,8 @@ public:
     static constexpr double GOAL_AREA_LENGTH = 0.6;
     static constexpr double GOAL_AREA_WIDTH = 2.1;
     static constexpr double PENALTY_AREA_LENGTH = 1.8;
+    // Across the field, centred on the goal: the area's side lines are at y = +-3.
+    static constexpr double PENALTY_AREA_WIDTH = 6.0;
     static constexpr double GOAL_POST_HEIGHT = 0.8;
     static constexpr double CENTER_CIRCLE_RADIUS = 2.0;
     // Formation files are drawn on the 2-D simulation's field and scaled to ours.

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "modeling/AgentModel.h"
+#include "modeling/ClosestToBallHeuristic.h"
 #include "modeling/TeammateReport.h"
 #include "perception/AgentPerception.h"
 #include "perception/VisibleBall.h"
@@ -81,7 +82,9 @@ void WorldModel::update(perception::AgentPerception &perception, const AgentMode
     selfModel.update(visibleFlags, visibleGoalPosts, visibleLines, walkOdometry, perception.getNaoJoints());
     updateBall(previousSelfPose);
 
-    const TeammateReport report = TeammateReport::of(perception.getHearData());
+    const representations::HearData hearData = perception.getHearData();
+    closestToBallVotes.record(hearData, ourTeamName);
+    const TeammateReport report = TeammateReport::of(hearData);
     if (report.isBelievable()) {
         heardTeammateModels[static_cast<std::size_t>(report.uniformNumber - 1)].update(report);
     }
@@ -94,6 +97,13 @@ void WorldModel::update(perception::AgentPerception &perception, const AgentMode
 
     updatePlayers(walkOdometry);
     updateLists();
+    syncClosestToBall();
+    positioningModel.update(hearData, ourTeamName);
+}
+
+void WorldModel::hear(const representations::HearData &message) {
+    closestToBallVotes.record(message, ourTeamName);
+    positioningModel.update(message, ourTeamName);
 }
 
 void WorldModel::updateSeenObjects(perception::AgentPerception &perception, const AgentModel &agentModel) {
@@ -226,10 +236,73 @@ void WorldModel::updateLists() {
                                            &opponent);
         }
     }
-    for (DistanceList *list : {&teammatesFromBall, &teammatesFromSelf, &opponentsFromSelf, &opponentsFromBall,
-                               &opponentsFromOurGoal}) {
+    for (DistanceList *list : {&teammatesFromSelf, &opponentsFromSelf, &opponentsFromBall, &opponentsFromOurGoal}) {
         sortByDistance(*list);
     }
+    sortTeammatesFromBall();
+}
+
+double WorldModel::closestToBallHeuristic(bool isGoalie, bool isFallen, double distance,
+                                          const tesmera_lib::math::Vector2<double> &position) const {
+    const Pose2D &ball = ballModel.getObject().getPosition();
+    return ClosestToBallHeuristic::penalty(isGoalie, isFallen, distance, position,
+                                           tesmera_lib::math::Vector2<double>(ball.translationX, ball.translationY));
+}
+
+void WorldModel::sortTeammatesFromBall() {
+    // Alone, the agent keeps its raw distance: there is nobody to rank against.
+    if (teammatesFromBall.size() >= 2) {
+        for (auto &entry : teammatesFromBall) {
+            const Pose2D position = entry.second->getPosition();
+            entry.first += closestToBallHeuristic(entry.second->isGoalie(), entry.second->isFallen(), entry.first,
+                                                  {position.translationX, position.translationY});
+        }
+    }
+    sortByDistance(teammatesFromBall);
+}
+
+void WorldModel::syncClosestToBall() {
+    const int winner = closestToBallVotes.winner(time, HEARD_DATA_MAX_AGE);
+    if (winner == 0) {
+        // Nobody to agree with: each player goes by its own ranking rather
+        // than wait for a player that may not come.
+        closestAgent = 0;
+    } else if (syncCounter == SYNC_PERIOD - 1) {
+        closestAgent = winner;
+    }
+    syncCounter = (syncCounter + 1) % SYNC_PERIOD;
+}
+
+bool WorldModel::selfIsClosestToBall() const {
+    if (teammates.empty()) {
+        return true;
+    }
+    return closestAgent == 0 ? selfIsClosestToBallPerceived() : closestAgent == agentNumber;
+}
+
+bool WorldModel::selfIsSecondClosestToBall() const {
+    if (selfIsClosestToBall() || teammatesFromBall.size() < 2) {
+        return false;
+    }
+    return teammatesFromBall[1].first >= distanceSelfToBall;
+}
+
+bool WorldModel::selfIsClosestToBallPerceived() const {
+    const Pose2D &selfPose = selfModel.getObject().getPosition();
+    const double own = distanceSelfToBall + closestToBallHeuristic(agentNumber == 1, isFallen, distanceSelfToBall,
+                                                                   {selfPose.translationX, selfPose.translationY});
+    // The list is sorted, the agent itself in it once an update has named
+    // it; an equal distance goes to the smaller number, so two players never
+    // both see themselves closest.
+    for (const auto &entry : teammatesFromBall) {
+        if (entry.second == &selfEntry) {
+            return true;
+        }
+        if (entry.first < own || (entry.first == own && entry.second->getId() < agentNumber)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void WorldModel::sortByDistance(DistanceList &list) {

@@ -7,15 +7,19 @@
 #include <vector>
 
 #include "modeling/BallModel.h"
+#include "modeling/ClosestToBallVotes.h"
 #include "modeling/FieldDescription.h"
 #include "modeling/OtherPlayerModel.h"
+#include "modeling/PositioningModel.h"
 #include "modeling/SelfModel.h"
 #include "representations/Ball.h"
 #include "representations/GameState.h"
+#include "representations/HearData.h"
 #include "representations/OtherPlayer.h"
 #include "representations/PlaySide.h"
 #include "representations/Self.h"
 #include "tesmera_lib/math/Pose2D.h"
+#include "tesmera_lib/math/Vector2.h"
 #include "tesmera_lib/math/Vector3.h"
 
 namespace perception {
@@ -44,8 +48,12 @@ public:
     // A player unseen for more cycles than this shows what teammates last
     // reported of it, when they reported anything.
     static constexpr int UNSEEN_CYCLES_BEFORE_HEARD = 50;
-    // Heard positions older than this (s) are no longer relevant.
+    // Heard positions and closest-to-ball votes older than this (s) are no
+    // longer relevant.
     static constexpr double HEARD_DATA_MAX_AGE = 2.0;
+    // The closest-to-ball agreement is renewed once every this many updates,
+    // as often as each player speaks.
+    static constexpr int SYNC_PERIOD = 22;
 
     using DistanceList = std::vector<std::pair<double, const representations::OtherPlayer *>>;
 
@@ -93,7 +101,8 @@ public:
     const representations::OtherPlayer &getOpponent(int i) const;
     // (distance in metres, player) sorted by distance, nearest first; ties
     // keep the order of the uniform numbers. From the ball the agent itself
-    // is included.
+    // is included, and each distance carries the closest-to-ball penalty
+    // (ClosestToBallHeuristic) once there are two entries or more.
     const DistanceList &getTeammatesFromBall() const { return teammatesFromBall; }
     const DistanceList &getTeammatesFromSelf() const { return teammatesFromSelf; }
     const DistanceList &getOpponentsFromSelf() const { return opponentsFromSelf; }
@@ -104,6 +113,41 @@ public:
     const representations::OtherPlayer &getOpponentClosestFromSelf() const;
     const representations::OtherPlayer &getTeammateClosestFromBall() const;
     double getDistanceSelfToBall() const { return distanceSelfToBall; }
+
+    // Who goes for the ball. The team agrees on the player most fresh votes
+    // name, renewed every SYNC_PERIOD updates; until the first agreement, and
+    // whenever no teammate's vote is fresh, each player goes by its own
+    // ranking (selfIsClosestToBallPerceived). Without relevant teammates the
+    // agent is closest.
+    bool selfIsClosestToBall() const;
+    bool teammateIsClosestToBall() const { return !selfIsClosestToBall(); }
+    // Not closest, and the second entry of getTeammatesFromBall() (penalty
+    // included) is no nearer than our own raw distance to the ball.
+    bool selfIsSecondClosestToBall() const;
+    // The agent's own ranking, which it broadcasts as its vote: no teammate
+    // ranks before it in getTeammatesFromBall().
+    bool selfIsClosestToBallPerceived() const;
+    // The agreed player, 0 while none is agreed.
+    int getClosestAgent() const { return closestAgent; }
+    // Penalty (m) added to a player's distance to the tracked ball.
+    double closestToBallHeuristic(bool isGoalie, bool isFallen, double distance,
+                                  const tesmera_lib::math::Vector2<double> &position) const;
+
+    // Role vectors: entry i is the formation slot of player i + 1.
+    std::vector<int> getMyRoleAssignmentVector() const { return positioningModel.getMyRoleAssignmentVector(); }
+    void updateMyRoleAssignmentVector(const std::vector<int> &roles) {
+        positioningModel.setMyRoleAssignmentVector(roles);
+    }
+    std::vector<int> getSynchronizedRoleAssignmentVector() const {
+        return positioningModel.getSynchronizedRoleAssignmentVector();
+    }
+    std::vector<std::vector<int>> getTeammatesRoleAssignmentVector() const {
+        return positioningModel.getTeammatesRoleAssignmentVector();
+    }
+
+    // Takes a decoded team message as update() takes the perception's: keeps
+    // the sender's closest-to-ball vote and its role proposal.
+    void hear(const representations::HearData &message);
 
     // The goalkeeper reports opponents in turn: 1, 5, 9, 2, 6, 10, 3, 7, 11,
     // 4, 8, then 1 again.
@@ -126,6 +170,10 @@ private:
     void updateBall(const tesmera_lib::math::Pose2D &previousSelfPose);
     void updatePlayers(const tesmera_lib::math::Pose2D &walkOdometry);
     void updateLists();
+    // Adds the penalties to teammatesFromBall and sorts it.
+    void sortTeammatesFromBall();
+    // Counts the votes; renews closestAgent every SYNC_PERIOD updates.
+    void syncClosestToBall();
     // Midpoint of the posts of the server's left ("L") or right ("R") goal.
     tesmera_lib::math::Vector3<double> goalMidpoint(bool leftGoal) const;
 
@@ -137,6 +185,8 @@ private:
     // What teammates report of themselves; kept apart from what is seen.
     std::array<OtherPlayerModel, TEAM_SIZE> heardTeammateModels;
     std::array<OtherPlayerModel, TEAM_SIZE> heardOpponentModels;
+    PositioningModel positioningModel;
+    ClosestToBallVotes closestToBallVotes;
     std::array<int, TEAM_SIZE> teammateUnseenCycles{};
     std::array<int, TEAM_SIZE> opponentUnseenCycles{};
     std::array<bool, TEAM_SIZE> teammateSeen{};
@@ -164,6 +214,10 @@ private:
     double time = 0.0;
     double distanceSelfToBall = 0.0;
     int opponentToTalk = 1;
+    // The agreed player closest to the ball; 0 while none is agreed.
+    int closestAgent = 0;
+    // Updates since the last agreement, 0 ... SYNC_PERIOD - 1.
+    int syncCounter = 0;
     int visibleObjectsCounter = 0;
     // This cycle's seen objects by kind; the storage is kept.
     const perception::VisibleBall *visibleBall = nullptr;

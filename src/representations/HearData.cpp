@@ -77,6 +77,18 @@ std::vector<int> HearData::getRoleAssigment() const {
     return roleAssignment;
 }
 
+void HearData::setUniformNumber(int number) {
+    uniformNumber = number;
+}
+
+void HearData::setPlayerClosestToBall(int number) {
+    playerClosestToBall = number;
+}
+
+void HearData::setRoleAssignment(const std::vector<int> &roles) {
+    roleAssignment = roles;
+}
+
 bool HearData::hasStarted() const {
     if (time < SECOND_HALF_START) {
         return time > KICK_OFF_DELAY;

@@ -35,6 +35,12 @@ public:
     std::vector<int> getRoleAssigment() const;
     // getOpponentPositions() joins here together with the opponent list.
 
+    // The decoded fields a teammate's vote and role proposal are read from.
+    // Decoding the text sets them; tools and tests stage them directly.
+    void setUniformNumber(int number);
+    void setPlayerClosestToBall(int number);
+    void setRoleAssignment(const std::vector<int> &roles);
+
     // Whether the game has got going: the server's clock restarts at 300 s
     // for the second half, and the first 3 s of each half do not count.
     bool hasStarted() const;

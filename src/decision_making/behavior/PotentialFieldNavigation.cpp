@@ -21,19 +21,6 @@ PotentialFieldNavigation::Vector2 planar(const Pose2D &pose) {
     return PotentialFieldNavigation::Vector2(pose.translationX, pose.translationY);
 }
 
-// Whether no relevant teammate we know of is nearer the ball than we are.
-// The team's closest-to-ball agreement replaces this once the world model
-// offers it.
-bool selfIsClosestToBall(const modeling::WorldModel &world) {
-    const double own = world.getDistanceSelfToBall();
-    for (const auto &entry : world.getTeammatesFromBall()) {
-        if (entry.first < own) {
-            return false;
-        }
-    }
-    return true;
-}
-
 } // namespace
 
 PotentialFieldNavigation::PotentialFieldNavigation(
@@ -47,7 +34,7 @@ PotentialFieldNavigation::Vector2 PotentialFieldNavigation::calculateFieldDirect
     field.addTarget(target);
     const auto goal = world.getTheirGoalPosition();
     const bool onChanceAtGoal =
-        (point - Vector2(goal.x, goal.y)).abs() < GOAL_NEIGHBOURHOOD && selfIsClosestToBall(world);
+        (point - Vector2(goal.x, goal.y)).abs() < GOAL_NEIGHBOURHOOD && world.selfIsClosestToBall();
     if (!onChanceAtGoal) {
         const Vector2 toTarget = target - point;
         for (const auto &entry : world.getOpponentsFromSelf()) {
