@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "communication/ServerSocketImpl.h"
+#include "decision_making/behavior/kick_behavior/KickManager.h"
 #include "decision_making/positioning/DelaunayFormationFactory.h"
 #include "representations/RepresentationsLoader.h"
 #include "representations/TesmeraConstants.h"
@@ -44,7 +45,13 @@ SoccerPlayer::SoccerPlayer(const std::string &serverIP, int serverPort, const st
     controlImpl->setParameter(root->getChild("control"));
     // A motion the agent may ask for by name must exist before the first
     // fall or kick needs it.
-    controlImpl->getKeyframePlayer().getPageManager().checkAllKeyframeTypesDefined();
+    const std::string keyframeFolder =
+        configurationFolder + (!configurationFolder.empty() && configurationFolder.back() == '/' ? "" : "/") +
+        "control/keyframe/";
+    const auto &pageManager = controlImpl->getKeyframePlayer().getPageManager();
+    pageManager.checkAllKeyframeTypesDefined(keyframeFolder);
+    pageManager.checkRequiredPages(decision_making::behavior::kick_behavior::KickManager().getKeyframeNames(),
+                                   keyframeFolder);
     control = std::move(controlImpl);
     modeling::AgentModelParams agentModelParams;
     agentModelParams.read(root->getChild("modeling").getChild("agentModel"));

@@ -103,4 +103,11 @@ TEST_F(AgentConfigurationTest, RefusesKeyframeDataThatCannotPlay) {
     EXPECT_NE(error.find("standUpFromFront"), std::string::npos) << "a missing motion is named: " << error;
 }
 
+TEST_F(AgentConfigurationTest, RefusesAConfigurationWithoutAKickPage) {
+    fs::remove(root / "configuration/core/control/keyframe/kick-left-leg-standing.json");
+    const std::string error = runExpectingStartUpFailure();
+    EXPECT_NE(error.find("\"kickLeftLegStanding\""), std::string::npos) << "the missing kick is named: " << error;
+    EXPECT_NE(error.find("control/keyframe/"), std::string::npos) << "and where it was looked for: " << error;
+}
+
 } // namespace

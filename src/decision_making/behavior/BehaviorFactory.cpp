@@ -7,6 +7,7 @@ BehaviorFactory::BehaviorFactory()
     : navigatePosition(this), navigateToStaticPosition(this), potentialFieldNavigation(this), conductBall(this), followLine(this),
       circleBall(this, CircleBall::DEFAULT_RADIUS, CircleBall::DEFAULT_ANGLE_WINDOW_DEGREES,
                  CircleBall::DEFAULT_APPROACH_BAND),
+      kickBehavior(this),
       navigateToBall(this) {}
 
 } // namespace behavior

@@ -4,6 +4,7 @@
 #include "decision_making/behavior/CircleBall.h"
 #include "decision_making/behavior/ConductBall.h"
 #include "decision_making/behavior/FollowLine.h"
+#include "decision_making/behavior/KickBehavior.h"
 #include "decision_making/behavior/NavigateToBall.h"
 #include "decision_making/behavior/NavigateToPosition.h"
 #include "decision_making/behavior/NavigateToStaticPosition.h"
@@ -29,6 +30,7 @@ public:
     ConductBall &getConductBall() { return conductBall; }
     FollowLine &getFollowLine() { return followLine; }
     CircleBall &getCircleBall() { return circleBall; }
+    KickBehavior &getKickBehavior() { return kickBehavior; }
     NavigateToBall &getNavigateToBall() { return navigateToBall; }
 
 private:
@@ -40,6 +42,7 @@ private:
     ConductBall conductBall;
     FollowLine followLine;
     CircleBall circleBall;
+    KickBehavior kickBehavior;
     NavigateToBall navigateToBall;
 };
 

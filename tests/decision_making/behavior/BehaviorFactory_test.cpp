@@ -23,7 +23,8 @@ TEST(BehaviorFactory, EachBehaviourPointsBackAtItsOwnFactoryAndStartsWithoutAReq
     BehaviorFactory other;
     const Behavior *behaviours[] = {&factory.getNavigatePosition(), &factory.getPotentialFieldNavigationBehavior(),
                                     &factory.getConductBall(),      &factory.getFollowLine(),
-                                    &factory.getCircleBall(),       &factory.getNavigateToBall()};
+                                    &factory.getCircleBall(),       &factory.getKickBehavior(),
+                                    &factory.getNavigateToBall()};
     for (const Behavior *behaviour : behaviours) {
         EXPECT_EQ(behaviour->getFactory(), &factory);
         EXPECT_FALSE(behaviour->getMovementRequest());

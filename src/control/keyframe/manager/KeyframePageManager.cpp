@@ -10,7 +10,7 @@ std::shared_ptr<KeyframePage> KeyframePageManager::getPage(const std::string& na
     return pages.at(name);
 }
 
-void KeyframePageManager::checkRequiredPages(const std::vector<std::string>& names) const {
+void KeyframePageManager::checkRequiredPages(const std::vector<std::string>& names, const std::string& folder) const {
     std::string missing;
     for (const std::string& name : names) {
         if (pages.count(name) == 0) {
@@ -19,12 +19,14 @@ void KeyframePageManager::checkRequiredPages(const std::vector<std::string>& nam
     }
     if (!missing.empty()) {
         throw tesmera_lib::utils::patterns::InvalidConfigurationValue(
-            "keyframe pages missing: no keyframe file defines " + missing, "name", std::string());
+            "keyframe pages missing: no keyframe file " + (folder.empty() ? std::string() : "in " + folder + " ") +
+                "defines " + missing,
+            "name", folder);
     }
 }
 
-void KeyframePageManager::checkAllKeyframeTypesDefined() const {
-    checkRequiredPages(KeyframeType::getAll());
+void KeyframePageManager::checkAllKeyframeTypesDefined(const std::string& folder) const {
+    checkRequiredPages(KeyframeType::getAll(), folder);
 }
 
 } // namespace manager

@@ -117,10 +117,11 @@ public:
     }
 
     // Throws InvalidConfigurationValue listing every name that no loaded page
-    // has; meant for start-up, so a missing motion is found before play.
-    void checkRequiredPages(const std::vector<std::string>& names) const;
+    // has, and the folder the pages came from when given; meant for start-up,
+    // so a missing motion is found before play.
+    void checkRequiredPages(const std::vector<std::string>& names, const std::string& folder = std::string()) const;
     // The same for every KeyframeType name.
-    void checkAllKeyframeTypesDefined() const;
+    void checkAllKeyframeTypesDefined(const std::string& folder = std::string()) const;
 
 private:
     PageMap pages;

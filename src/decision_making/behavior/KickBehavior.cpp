@@ -1,0 +1,126 @@
+#include "decision_making/behavior/KickBehavior.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "decision_making/behavior/BehaviorFactory.h"
+#include "decision_making/behavior/kick_behavior/RelativeWithTargetExpectedPoseCalculator.h"
+#include "modeling/Modeling.h"
+#include "representations/FinitePose.h"
+#include "tesmera_lib/math/MathUtils.h"
+
+namespace decision_making {
+namespace behavior {
+
+using kick_behavior::DataToFindExpectedPosition;
+using kick_behavior::RelativeWithTargetExpectedPoseCalculator;
+using tesmera_lib::math::MathUtils;
+using tesmera_lib::math::Pose2D;
+using tesmera_lib::math::Vector2;
+
+namespace {
+
+// rad; a zero vector has no direction, so it is taken as pointing away.
+double angleBetween(Vector2<double> a, Vector2<double> b) {
+    const double lengths = a.abs() * b.abs();
+    if (lengths == 0.0) {
+        return MathUtils::PI;
+    }
+    const double cosine = (a.x * b.x + a.y * b.y) / lengths;
+    return std::acos(std::max(-1.0, std::min(1.0, cosine)));
+}
+
+} // namespace
+
+KickBehavior::KickBehavior(BehaviorFactory *factory) : Behavior(factory) {}
+
+void KickBehavior::behave(modeling::Modeling &modeling) {
+    const modeling::WorldModel &world = modeling.getWorldModel();
+    const Pose2D self = world.getSelf().getPosition();
+    const Pose2D ball = world.getBall().getPosition();
+    if (!representations::isFinitePose(self) || !representations::isFinitePose(ball) || !std::isfinite(target.x) ||
+        !std::isfinite(target.y)) {
+        movementRequest.reset();
+        return;
+    }
+    // The kick first: the kick pose is that of the kick about to be taken,
+    // not of the one chosen last cycle (none in the first cycle).
+    setKick(ball);
+    updateState(self, ball);
+    findState(self, ball);
+    act(modeling, self, ball);
+}
+
+void KickBehavior::setKick(const Pose2D &ball) {
+    const double dx = target.x - ball.translationX;
+    const double dy = target.y - ball.translationY;
+    currentKick = kickManager.getKick(std::hypot(dx, dy), std::atan2(dy, dx));
+    kickParameters = currentKick->getKickParameters();
+    circleRadius = CIRCLE_BALL_RATIO * kickParameters.getRelativeSelfPosition().abs();
+    if (factory != nullptr) {
+        // A fresh circle every cycle: no circling state outlives the cycle.
+        factory->getCircleBall() =
+            CircleBall(factory, circleRadius, CIRCLE_ANGLE_WINDOW_DEGREES, CIRCLE_APPROACH_BAND);
+    }
+}
+
+void KickBehavior::updateState(const Pose2D &self, const Pose2D &ball) {
+    const Pose2D relative = RelativeWithTargetExpectedPoseCalculator::calculateExpectedPosition(
+        DataToFindExpectedPosition{ball, Pose2D(0.0, target.x, target.y), kickParameters});
+    relativeKickPosition = Vector2<double>(relative.translationX, relative.translationY);
+    circlingDirection = MathUtils::normalizeAngle(std::atan2(relative.translationY, relative.translationX) - MathUtils::PI);
+    relativePoseToBall = Pose2D(self.psi, self.translationX - ball.translationX, self.translationY - ball.translationY);
+    desiredPose = Pose2D(relative.psi, ball.translationX + relative.translationX, ball.translationY + relative.translationY);
+}
+
+void KickBehavior::findState(const Pose2D &self, const Pose2D &ball) {
+    const double distance =
+        std::hypot(desiredPose.translationX - self.translationX, desiredPose.translationY - self.translationY);
+    const Vector2<double> fromBall(self.translationX - ball.translationX, self.translationY - ball.translationY);
+    if (distance > LONG_DISTANCE_OFFSET) {
+        state = APPROACH;
+    } else if (state != FINE_POSITIONING && angleBetween(fromBall, relativeKickPosition) > BEARING_TOLERANCE) {
+        state = CIRCLE;
+    } else if (distance > BEST_POSITION_DIFF) {
+        const double headingError = std::fabs(MathUtils::normalizeAngle(desiredPose.psi - self.psi));
+        state = headingError > HEADING_TOLERANCE ? FINE_POSITIONING : KICK;
+    } else {
+        state = KICK;
+    }
+}
+
+void KickBehavior::act(modeling::Modeling &modeling, const Pose2D &self, const Pose2D &ball) {
+    if (state == KICK) {
+        delegateTo(*currentKick, modeling);
+        return;
+    }
+    if (factory == nullptr) {
+        movementRequest.reset();
+        return;
+    }
+    NavigateToPosition &navigate = factory->getNavigatePosition();
+    if (state == APPROACH) {
+        if (ball.translationX > self.translationX) {
+            delegateTo(factory->getNavigateToBall(), modeling);
+            return;
+        }
+        // The ball is behind: pass it on the robot's side to come round.
+        const double side = self.translationY > ball.translationY ? 1.0 : -1.0;
+        const double heading = std::atan2(ball.translationY - self.translationY, ball.translationX - self.translationX);
+        navigate.setTarget(
+            Pose2D(heading, ball.translationX, ball.translationY + side * PASSING_SIDE_OFFSET * circleRadius));
+        delegateTo(navigate, modeling);
+    } else if (state == CIRCLE) {
+        CircleBall &circle = factory->getCircleBall();
+        circle.setDribbleDirection(circlingDirection);
+        circle.behave(modeling, MINIMUM_SPEED);
+        movementRequest = circle.getMovementRequest();
+    } else {
+        navigate.setTarget(desiredPose);
+        navigate.behave(modeling, MINIMUM_SPEED);
+        movementRequest = navigate.getMovementRequest();
+    }
+}
+
+} // namespace behavior
+} // namespace decision_making

@@ -1,0 +1,98 @@
+#ifndef DECISION_MAKING_BEHAVIOR_KICKBEHAVIOR_H
+#define DECISION_MAKING_BEHAVIOR_KICKBEHAVIOR_H
+
+#include <memory>
+
+#include "decision_making/behavior/Behavior.h"
+#include "decision_making/behavior/kick_behavior/KickManager.h"
+#include "decision_making/behavior/kick_behavior/KickParameters.h"
+#include "tesmera_lib/math/Pose2D.h"
+#include "tesmera_lib/math/Vector2.h"
+
+namespace decision_making {
+namespace behavior {
+
+// Sends the ball toward a target with a keyframe kick: picks the kick, works
+// out the pose to kick from, walks there and plays the kick. Each behave
+// re-derives the state from the geometry:
+//   APPROACH          farther than LONG_DISTANCE_OFFSET from the kick pose:
+//                     walk to the ball, or beside it when it lies behind;
+//   CIRCLE            near, but the robot is not on the kick side of the
+//                     ball: circle the ball (walk mode CIRCLE);
+//   FINE_POSITIONING  on the kick side, farther than BEST_POSITION_DIFF,
+//                     heading off by more than HEADING_TOLERANCE: walk onto
+//                     the kick pose; once here the bearing test no longer
+//                     sends the robot back to circling;
+//   KICK              close enough, or farther with the heading right.
+// Own pose, ball or target not finite: no request and the state is kept.
+// Without a factory only the kick itself is requested.
+class KickBehavior : public Behavior {
+public:
+    static constexpr int APPROACH = 0;
+    static constexpr int CIRCLE = 1;
+    static constexpr int FINE_POSITIONING = 2;
+    static constexpr int KICK = 3;
+
+    // m, the distance to the kick pose below which the robot stops walking
+    // at the ball and positions itself.
+    static constexpr double LONG_DISTANCE_OFFSET = 0.6;
+    // m, the distance to the kick pose within which it kicks at once.
+    static constexpr double BEST_POSITION_DIFF = 0.15;
+    // The circling radius over the distance of the kick pose from the ball.
+    static constexpr double CIRCLE_BALL_RATIO = 0.75;
+    // rad, largest angle at the ball between the robot and the kick pose
+    // that counts as being on the kick side.
+    static constexpr double BEARING_TOLERANCE = 0.05;
+    // rad (0.5 degrees), largest heading error for kicking from farther than
+    // BEST_POSITION_DIFF.
+    static constexpr double HEADING_TOLERANCE = 0.008726646259971648;
+    // Passing a ball that lies behind, the robot aims this many circle radii
+    // to its side.
+    static constexpr double PASSING_SIDE_OFFSET = 1.3;
+    // The circle's angle window (degrees) and approach band (m).
+    static constexpr double CIRCLE_ANGLE_WINDOW_DEGREES = 30.0;
+    static constexpr double CIRCLE_APPROACH_BAND = 0.4;
+    // m/s, slowest translation while circling and fine positioning.
+    static constexpr double MINIMUM_SPEED = 0.1;
+
+    explicit KickBehavior(BehaviorFactory *factory = nullptr);
+
+    // Field frame, m; kept until changed.
+    void setTarget(const tesmera_lib::math::Vector2<double> &target) { this->target = target; }
+    void behave(modeling::Modeling &modeling) override;
+
+    int getState() const { return state; }
+    const kick_behavior::KickParameters &getKickParameters() const { return kickParameters; }
+    double getKickCostValue() const { return 0.0; }
+    const tesmera_lib::math::Vector2<double> &getTarget() const { return target; }
+    // Field frame: where and how to stand for the kick.
+    const tesmera_lib::math::Pose2D &getDesiredPose() const { return desiredPose; }
+    // The kick pose relative to the ball, m.
+    const tesmera_lib::math::Vector2<double> &getRelativeKickPosition() const { return relativeKickPosition; }
+    // m, the radius the factory's CircleBall was last rebuilt with.
+    double getCircleRadius() const { return circleRadius; }
+    std::shared_ptr<kick_behavior::Kick> getCurrentKick() const { return currentKick; }
+
+private:
+    void setKick(const tesmera_lib::math::Pose2D &ball);
+    void updateState(const tesmera_lib::math::Pose2D &self, const tesmera_lib::math::Pose2D &ball);
+    void findState(const tesmera_lib::math::Pose2D &self, const tesmera_lib::math::Pose2D &ball);
+    void act(modeling::Modeling &modeling, const tesmera_lib::math::Pose2D &self,
+             const tesmera_lib::math::Pose2D &ball);
+
+    kick_behavior::KickManager kickManager;
+    kick_behavior::KickParameters kickParameters;
+    tesmera_lib::math::Vector2<double> target;
+    int state = CIRCLE;
+    tesmera_lib::math::Pose2D desiredPose;
+    tesmera_lib::math::Vector2<double> relativeKickPosition;
+    double circlingDirection = 0.0;
+    tesmera_lib::math::Pose2D relativePoseToBall;
+    double circleRadius = 0.0;
+    std::shared_ptr<kick_behavior::Kick> currentKick;
+};
+
+} // namespace behavior
+} // namespace decision_making
+
+#endif

@@ -1,0 +1,43 @@
+#include "decision_making/behavior/kick_behavior/KeyframeKicks.h"
+
+#include "control/keyframe/KeyframeType.h"
+#include "tesmera_lib/math/MathUtils.h"
+
+namespace decision_making {
+namespace behavior {
+namespace kick_behavior {
+
+using control::keyframe::KeyframeType;
+using tesmera_lib::math::MathUtils;
+using tesmera_lib::math::Vector2;
+
+const Vector2<double> KickPlacement::LEFT_FOOT_BEHIND_BALL(-0.18, -0.05);
+const double KickPlacement::FAR_KICK_DEVIATION = MathUtils::degreesToRadians(9.0);
+const double KickPlacement::STANDING_KICK_DEVIATION = MathUtils::degreesToRadians(1.9);
+
+namespace {
+
+KickParameters farKickPlacement() {
+    return KickParameters::rotated(KickPlacement::LEFT_FOOT_BEHIND_BALL, KickPlacement::FAR_KICK_DEVIATION);
+}
+
+KickParameters standingKickPlacement() {
+    return KickParameters::rotated(KickPlacement::LEFT_FOOT_BEHIND_BALL, KickPlacement::STANDING_KICK_DEVIATION);
+}
+
+} // namespace
+
+BestKick::BestKick() : KeyframeKick(KeyframeType::KICK_LEFT_LEG, farKickPlacement()) {}
+
+LongDistanceKick::LongDistanceKick() : KeyframeKick(KeyframeType::KICK_LEFT_LEG, farKickPlacement()) {}
+
+LongDistance20mKick::LongDistance20mKick() : KeyframeKick(KeyframeType::KICK_LEFT_LEG, farKickPlacement()) {}
+
+ShortDistanceKick::ShortDistanceKick() : KeyframeKick(KeyframeType::KICK_LEFT_LEG_STANDING, standingKickPlacement()) {}
+
+ShortDistance5mKick::ShortDistance5mKick()
+    : KeyframeKick(KeyframeType::KICK_LEFT_LEG_STANDING, standingKickPlacement()) {}
+
+} // namespace kick_behavior
+} // namespace behavior
+} // namespace decision_making

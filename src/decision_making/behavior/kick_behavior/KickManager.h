@@ -1,0 +1,43 @@
+#ifndef DECISION_MAKING_BEHAVIOR_KICK_BEHAVIOR_KICKMANAGER_H
+#define DECISION_MAKING_BEHAVIOR_KICK_BEHAVIOR_KICKMANAGER_H
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "decision_making/behavior/kick_behavior/Kick.h"
+
+namespace decision_making {
+namespace behavior {
+namespace kick_behavior {
+
+// Owns the kick repertoire (BestKick, LongDistanceKick, ShortDistanceKick,
+// ShortDistance5mKick, LongDistance20mKick, in that order) and picks the
+// kick for a shot.
+class KickManager {
+public:
+    KickManager();
+    virtual ~KickManager() = default;
+
+    // Distance m and angle rad to the target. So far always the first kick:
+    // the others are built, and their pages checked at start-up, for a
+    // selection to come.
+    virtual std::shared_ptr<Kick> selectKick(double distance, double angle);
+    // selectKick, remembered as the current kick, its parameters computed.
+    std::shared_ptr<Kick> getKick(double distance, double angle);
+
+    std::shared_ptr<Kick> getCurrentKick() const { return currentKick; }
+    const std::vector<std::shared_ptr<Kick>> &getKicks() const { return kicks; }
+    // The keyframe pages the repertoire may ask for, each once.
+    std::vector<std::string> getKeyframeNames() const;
+
+private:
+    std::vector<std::shared_ptr<Kick>> kicks;
+    std::shared_ptr<Kick> currentKick;
+};
+
+} // namespace kick_behavior
+} // namespace behavior
+} // namespace decision_making
+
+#endif

@@ -1,0 +1,187 @@
+#include "decision_making/behavior/KickBehavior.h"
+
+#include <cmath>
+
+#include <gtest/gtest.h>
+
+#include "BehaviorScene.h"
+#include "control/KeyframeRequest.h"
+#include "control/keyframe/KeyframeType.h"
+#include "decision_making/behavior/BehaviorFactory.h"
+#include "decision_making/behavior/kick_behavior/KeyframeKicks.h"
+
+namespace decision_making {
+namespace behavior {
+namespace {
+
+using kick_behavior::KickPlacement;
+using testing::BehaviorScene;
+using testing::degrees;
+using testing::walkOf;
+using tesmera_lib::math::Pose2D;
+using tesmera_lib::math::Vector2;
+
+std::shared_ptr<control::KeyframeRequest> keyframeOf(const std::shared_ptr<control::MovementRequest> &request) {
+    return std::dynamic_pointer_cast<control::KeyframeRequest>(request);
+}
+
+// Ball at the origin, target 5 m ahead in x: the far kick's pose, worked out
+// here from the lab placement rather than taken from the behaviour.
+struct KickGeometry {
+    double heading = KickPlacement::FAR_KICK_DEVIATION;
+    Vector2<double> kickPose{KickPlacement::LEFT_FOOT_BEHIND_BALL.x * std::cos(heading) -
+                                 KickPlacement::LEFT_FOOT_BEHIND_BALL.y * std::sin(heading),
+                             KickPlacement::LEFT_FOOT_BEHIND_BALL.x * std::sin(heading) +
+                                 KickPlacement::LEFT_FOOT_BEHIND_BALL.y * std::cos(heading)};
+    double radius = KickBehavior::CIRCLE_BALL_RATIO * KickPlacement::LEFT_FOOT_BEHIND_BALL.abs();
+
+    // On the line from the ball through the kick pose, this far beyond it.
+    Pose2D onKickSide(double beyond, double headingError) const {
+        const double scale = 1.0 + beyond / kickPose.abs();
+        return Pose2D(heading + headingError, kickPose.x * scale, kickPose.y * scale);
+    }
+};
+
+class KickBehaviorTest : public ::testing::Test {
+protected:
+    void SetUp() override { scene.ball(0, 0); }
+
+    KickBehavior &behaveFrom(const Pose2D &self) {
+        scene.self(self.translationX, self.translationY, self.psi);
+        kick.setTarget(Vector2<double>(5, 0));
+        kick.behave(scene.models());
+        return kick;
+    }
+
+    BehaviorScene scene;
+    BehaviorFactory factory;
+    KickBehavior &kick = factory.getKickBehavior();
+    KickGeometry geometry;
+};
+
+TEST_F(KickBehaviorTest, StandsWhereTheFarKickSendsTheBallToTheTarget) {
+    behaveFrom(Pose2D(0, -3, 0));
+    EXPECT_NEAR(kick.getDesiredPose().translationX, geometry.kickPose.x, 1e-12);
+    EXPECT_NEAR(kick.getDesiredPose().translationY, geometry.kickPose.y, 1e-12);
+    EXPECT_NEAR(kick.getDesiredPose().psi, geometry.heading, 1e-12);
+    EXPECT_TRUE(std::dynamic_pointer_cast<kick_behavior::BestKick>(kick.getCurrentKick()));
+    // The circle is rebuilt round the kick's distance, not the factory's 0.2 m.
+    EXPECT_NEAR(factory.getCircleBall().getRadius(), geometry.radius, 1e-12);
+}
+
+TEST_F(KickBehaviorTest, ChoosesTheStateFromDistanceBearingAndHeading) {
+    struct Case {
+        const char *label;
+        Pose2D self;
+        int state;
+    };
+    const Case cases[] = {
+        {"1 m behind the kick pose", {0, -1.2, -0.08}, KickBehavior::APPROACH},
+        {"0.5 m away in front of the ball", {0, 0.3, 0}, KickBehavior::CIRCLE},
+        {"on the pose, heading 20 degrees off", geometry.onKickSide(0, degrees(20)), KickBehavior::KICK},
+        {"0.14 m off, heading 30 degrees off", geometry.onKickSide(0.14, degrees(-30)), KickBehavior::KICK},
+        {"0.3 m off, heading right", geometry.onKickSide(0.3, 0), KickBehavior::KICK},
+        {"0.3 m off, heading 0.4 degrees off", geometry.onKickSide(0.3, degrees(0.4)), KickBehavior::KICK},
+        {"0.3 m off, heading 0.6 degrees off", geometry.onKickSide(0.3, degrees(-0.6)), KickBehavior::FINE_POSITIONING},
+        {"0.55 m off, heading 5 degrees off", geometry.onKickSide(0.55, degrees(5)), KickBehavior::FINE_POSITIONING},
+    };
+    for (const Case &c : cases) {
+        BehaviorFactory fresh;
+        KickBehavior &behaviour = fresh.getKickBehavior();
+        scene.self(c.self.translationX, c.self.translationY, c.self.psi);
+        behaviour.setTarget(Vector2<double>(5, 0));
+        behaviour.behave(scene.models());
+        EXPECT_EQ(behaviour.getState(), c.state) << c.label;
+        const auto request = behaviour.getMovementRequest();
+        ASSERT_TRUE(request) << c.label;
+        if (c.state == KickBehavior::KICK) {
+            auto keyframe = keyframeOf(request);
+            ASSERT_TRUE(keyframe) << c.label;
+            EXPECT_EQ(keyframe->getName(), control::keyframe::KeyframeType::KICK_LEFT_LEG) << c.label;
+            EXPECT_FALSE(keyframe->isInverted()) << c.label;
+        } else {
+            auto walk = walkOf(request);
+            ASSERT_TRUE(walk) << c.label;
+            EXPECT_EQ(walk->getWalkMode() == control::WalkMode::CIRCLE, c.state == KickBehavior::CIRCLE) << c.label;
+        }
+    }
+}
+
+TEST_F(KickBehaviorTest, ApproachesABallAheadDirectlyAndPassesOneBehindOnItsOwnSide) {
+    behaveFrom(Pose2D(0, -1.2, -0.08));
+    EXPECT_EQ(kick.getState(), KickBehavior::APPROACH);
+    EXPECT_EQ(kick.getMovementRequest(), factory.getNavigateToBall().getMovementRequest());
+
+    for (double side : {1.0, -1.0}) {
+        behaveFrom(Pose2D(degrees(180), 1.0, 0.3 * side));
+        EXPECT_EQ(kick.getState(), KickBehavior::APPROACH);
+        const Pose2D &target = factory.getNavigatePosition().getTarget();
+        EXPECT_NEAR(target.translationX, 0.0, 1e-12);
+        EXPECT_NEAR(target.translationY, side * 1.3 * geometry.radius, 1e-12) << side;
+        EXPECT_NEAR(target.psi, std::atan2(-0.3 * side, -1.0), 1e-12) << "facing the ball";
+        EXPECT_EQ(kick.getMovementRequest(), factory.getNavigatePosition().getMovementRequest());
+        ASSERT_TRUE(walkOf(kick.getMovementRequest()));
+    }
+}
+
+// 0.1 m to the side of the line through the ball and the kick pose the
+// bearing is about 0.2 rad off: a robot still circling circles on, one
+// already fine positioning keeps walking onto the pose.
+TEST_F(KickBehaviorTest, FinePositioningIsNotSentBackToCirclingByTheBearing) {
+    const Pose2D aside(geometry.heading + degrees(2), geometry.onKickSide(0.3, 0).translationX - 0.1 * std::sin(geometry.heading),
+                       geometry.onKickSide(0.3, 0).translationY + 0.1 * std::cos(geometry.heading));
+    KickBehavior &circling = behaveFrom(aside);
+    EXPECT_EQ(circling.getState(), KickBehavior::CIRCLE);
+
+    behaveFrom(geometry.onKickSide(0.3, degrees(2)));
+    ASSERT_EQ(kick.getState(), KickBehavior::FINE_POSITIONING);
+    behaveFrom(aside);
+    EXPECT_EQ(kick.getState(), KickBehavior::FINE_POSITIONING);
+    EXPECT_EQ(kick.getMovementRequest(), factory.getNavigatePosition().getMovementRequest());
+    behaveFrom(geometry.onKickSide(0.1, 0));
+    EXPECT_EQ(kick.getState(), KickBehavior::KICK);
+}
+
+bool isFiniteRequest(const std::shared_ptr<control::MovementRequest> &request) {
+    if (auto walk = walkOf(request)) {
+        const Pose2D &v = walk->getVelocity();
+        return std::isfinite(v.psi) && std::isfinite(v.translationX) && std::isfinite(v.translationY);
+    }
+    return keyframeOf(request) != nullptr;
+}
+
+TEST_F(KickBehaviorTest, DegenerateGeometryGivesAFiniteRequestOrNone) {
+    struct Case {
+        const char *label;
+        Pose2D self;
+        Vector2<double> ball;
+        Vector2<double> target;
+        bool requests;
+    };
+    const Case cases[] = {
+        {"ball on the target", {0, -1, 0.5}, {0, 0}, {0, 0}, true},
+        {"ball on the target, robot near", {0, -0.3, 0}, {0, 0}, {0, 0}, true},
+        {"robot on the ball", {0, 0, 0}, {0, 0}, {5, 0}, true},
+        {"robot on the ball and the target", {0, 0, 0}, {0, 0}, {0, 0}, true},
+        {"own pose unknown", {NAN, -1, 0}, {0, 0}, {5, 0}, false},
+        {"target not finite", {0, -1, 0}, {0, 0}, {INFINITY, 0}, false},
+    };
+    for (const Case &c : cases) {
+        BehaviorFactory fresh;
+        KickBehavior &behaviour = fresh.getKickBehavior();
+        scene.ball(c.ball.x, c.ball.y).self(c.self.translationX, c.self.translationY, c.self.psi);
+        behaviour.setTarget(c.target);
+        behaviour.behave(scene.models());
+        EXPECT_EQ(static_cast<bool>(behaviour.getMovementRequest()), c.requests) << c.label;
+        if (c.requests) {
+            EXPECT_TRUE(isFiniteRequest(behaviour.getMovementRequest())) << c.label;
+        }
+    }
+    // On the ball the robot has no bearing: it circles, which backs it off.
+    behaveFrom(Pose2D(0, 0, 0));
+    EXPECT_EQ(kick.getState(), KickBehavior::CIRCLE);
+}
+
+} // namespace
+} // namespace behavior
+} // namespace decision_making
