@@ -95,14 +95,8 @@ public:
             poses.pop_front();
         }
     }
-    // Farthest any pose in the window lies from the last one, m and degrees.
-    double spread() const {
-        double farthest = 0.0;
-        for (const auto &pose : poses) {
-            farthest = std::max(farthest, std::hypot(pose.x - poses.back().x, pose.y - poses.back().y));
-        }
-        return farthest;
-    }
+    // Farthest any pose in the window lies from the last one, m.
+    double spread() const { return poses.empty() ? 0.0 : farthestFrom(poses.back().pose2D()); }
     bool full() const { return !poses.empty() && poses.back().time - poses.front().time >= SETTLE_WINDOW - 0.1; }
 
 private:
