@@ -37,6 +37,8 @@ protected:
         movementRequest = movement;
         beamRequest = beam;
     }
+    // Looks nowhere, so that the movement stays the script's.
+    void behaveSee(modeling::Modeling &) override {}
     void behaveSay(modeling::Modeling &) override { sayMessage = message; }
 };
 

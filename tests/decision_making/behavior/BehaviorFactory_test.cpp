@@ -21,10 +21,10 @@ static_assert(!std::is_copy_assignable<BehaviorFactory>::value, "behaviours poin
 TEST(BehaviorFactory, EachBehaviourPointsBackAtItsOwnFactoryAndStartsWithoutARequest) {
     BehaviorFactory factory;
     BehaviorFactory other;
-    const Behavior *behaviours[] = {&factory.getNavigatePosition(), &factory.getPotentialFieldNavigationBehavior(),
-                                    &factory.getConductBall(),      &factory.getFollowLine(),
+    const Behavior *behaviours[] = {&factory.getGoalieBehavior(), &factory.getNavigatePosition(), &factory.getPotentialFieldNavigationBehavior(),
+                                    &factory.getConductBall(),      &factory.getFollowLine(), &factory.getFocusBall(),
                                     &factory.getCircleBall(),       &factory.getKickBehavior(),
-                                    &factory.getNavigateToBall()};
+                                    &factory.getNavigateToBall(),  &factory.getDataExtractionBehavior()};
     for (const Behavior *behaviour : behaviours) {
         EXPECT_EQ(behaviour->getFactory(), &factory);
         EXPECT_FALSE(behaviour->getMovementRequest());
