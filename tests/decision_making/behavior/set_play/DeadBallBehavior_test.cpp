@@ -32,9 +32,9 @@ TEST(DeadBallBehavior, MidfieldersAndForwardsStayBehindTheCap) {
     }
 }
 
-// A player away from the ball in the kick-off modes: the formation place
-// with x capped, 0 for our kick-off and -1 for theirs.
-TEST(DeadBallBehavior, KickOffPlacesAreTheFormationsWithTheCap) {
+// A player away from the ball: the formation place with x capped, at 0 for
+// our kick-off and game over, at -1 for theirs.
+TEST(DeadBallBehavior, AwayFromTheBallKickOffAndGameOverPlacesAreCappedFormationPlaces) {
     positioning::DelaunayPositioning formations(SHIPPED_FORMATIONS);
     struct Case {
         int playMode;
