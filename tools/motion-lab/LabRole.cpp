@@ -4,6 +4,7 @@
 
 #include "control/LookRequest.h"
 #include "control/WalkRequest.h"
+#include "decision_making/behavior/KickBehavior.h"
 #include "decision_making/behavior/NavigateToPosition.h"
 #include "modeling/Modeling.h"
 
@@ -20,6 +21,11 @@ void LabRole::goTo(const Pose2D &target) {
 void LabRole::walk(const Pose2D &walkVelocity) {
     task = Task::WALK;
     velocity = walkVelocity;
+}
+
+void LabRole::kickTo(const Vector2<double> &target) {
+    task = Task::KICK;
+    kickTarget = target;
 }
 
 Pose2D LabRole::behindBallTarget(const Vector2<double> &self, const Vector2<double> &ball,
@@ -43,6 +49,7 @@ Pose2D LabRole::behindBallTarget(const Vector2<double> &self, const Vector2<doub
 
 void LabRole::behaveMovement(modeling::Modeling &modeling) {
     const auto &world = modeling.getWorldModel();
+    kickRequested = false;
     switch (task) {
     case Task::STAND:
         return;
@@ -52,6 +59,14 @@ void LabRole::behaveMovement(modeling::Modeling &modeling) {
     case Task::GO_TO_POSE:
         navigateTo(modeling, pose);
         return;
+    case Task::KICK: {
+        auto &kick = factory.getKickBehavior();
+        kick.setTarget(kickTarget);
+        kick.behave(modeling);
+        movementRequest = kick.getMovementRequest();
+        kickRequested = kick.getState() == decision_making::behavior::KickBehavior::KICK;
+        return;
+    }
     case Task::GO_BEHIND_BALL: {
         if (!world.getBall().isRelevant()) {
             movementRequest = std::make_shared<control::WalkRequest>(Pose2D(SEARCH_TURN_RATE, 0.0, 0.0));

@@ -29,7 +29,7 @@ public:
     // counter-clockwise), as the player's own roles will.
     static constexpr double SEARCH_TURN_RATE = 2.1816615649929125;
 
-    enum class Task { STAND, GO_BEHIND_BALL, GO_TO_POSE, WALK };
+    enum class Task { STAND, GO_BEHIND_BALL, GO_TO_POSE, WALK, KICK };
 
     void stand() { task = Task::STAND; }
     // Behind the ball, facing the opponent goal's centre; while the ball is
@@ -38,6 +38,10 @@ public:
     void goTo(const tesmera_lib::math::Pose2D &pose);
     // A fixed walk velocity (psi rad/s, x and y m/s, robot frame).
     void walk(const tesmera_lib::math::Pose2D &velocity);
+    // The player's own kick behaviour, sending the ball to `target`.
+    void kickTo(const tesmera_lib::math::Vector2<double> &target);
+    // This cycle the kick behaviour asked for the kick itself, not a walk.
+    bool kicking() const { return kickRequested; }
 
     // Where GO_BEHIND_BALL heads this cycle for a robot at `self` and the ball
     // at `ball`, with the goal at `goal`: straight to the pose behind the
@@ -56,6 +60,8 @@ private:
 
     Task task = Task::STAND;
     tesmera_lib::math::Pose2D pose;
+    tesmera_lib::math::Vector2<double> kickTarget;
+    bool kickRequested = false;
     tesmera_lib::math::Pose2D velocity;
     // ±60° keeps the ball and the goal's landmarks in view most of the time.
     HeadScan scan{1.0471975511965976, 4.0, 0.0};

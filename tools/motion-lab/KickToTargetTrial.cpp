@@ -1,0 +1,117 @@
+// The player's kick behaviour on the server: from a placement around the
+// ball it walks up, positions itself and kicks at the opponent goal's
+// centre; the ground truth judges when the ball moved, where it came to
+// rest and whether the robot fell.
+#include <optional>
+#include <vector>
+
+#include "KickJudgement.h"
+#include "KickPlan.h"
+#include "CoreStart.h"
+#include "TrialSetup.h"
+#include "Trials.h"
+#include "representations/PlayMode.h"
+#include "tesmera_lib/math/MathUtils.h"
+
+namespace motion_lab {
+
+namespace {
+
+using Better = TrialResult::Better;
+using tesmera_lib::math::MathUtils;
+using tesmera_lib::math::Vector2;
+
+// Standing and scanning first, so that the robot knows where it is.
+const double LOCALIZE_SECONDS = 3.0;
+// After the kick the ball gets this long to come to rest.
+const double ROLL_SECONDS = 10.0;
+
+Vector2<double> flat(const tesmera_lib::math::Vector3<double> &position) {
+    return Vector2<double>(position.x, position.y);
+}
+
+} // namespace
+
+TrialResult runKickToTargetTrial(LabSession &session, const TrialSpec &spec, int run) {
+    const KickPlan::Placement &placement = KickPlan::placement(spec.label);
+    auto strategy = startUnderLabRole(session, placement.robot);
+    TrialSetup::placeBall(session, placement.ball.x, placement.ball.y);
+    session.runFor(LOCALIZE_SECONDS);
+
+    const double start = session.time();
+    strategy->role.kickTo(KickPlan::TARGET);
+    std::vector<BallPoint> track;
+    std::optional<double> fellAt;
+    // The cycle the behaviour first asked for the kick, and where the ball
+    // lay then: the kick's start spot.
+    std::optional<double> kickAskedAt;
+    std::optional<Vector2<double>> kickSpot;
+    std::optional<double> movedAt;
+    session.runUntil(
+        [&] {
+            const double now = session.time();
+            if (!fellAt && session.fallen()) {
+                fellAt = now;
+            }
+            if (session.ballIsNew()) {
+                track.push_back({now, flat(*session.ball())});
+            }
+            if (!kickAskedAt && strategy->role.kicking() && session.ball()) {
+                kickAskedAt = now;
+                kickSpot = flat(*session.ball());
+            }
+            if (kickAskedAt && !movedAt) {
+                movedAt = KickJudgement::firstMoved(track, *kickSpot, *kickAskedAt);
+                if (movedAt) {
+                    // One kick: the behaviour would go after the ball again.
+                    strategy->role.stand();
+                }
+            }
+            // A goal or the ball out of play: the server is about to move it.
+            if (session.playMode() != representations::PlayMode::PLAY_ON) {
+                return true;
+            }
+            if (!movedAt) {
+                return now - start >= spec.seconds;
+            }
+            return KickJudgement::atRest(track) || now - *movedAt >= ROLL_SECONDS;
+        },
+        spec.seconds + ROLL_SECONDS);
+    session.script().none();
+
+    TrialResult result(spec.trial, spec.label, run);
+    result.add("ball_x", placement.ball.x, Better::INPUT).add("ball_y", placement.ball.y, Better::INPUT);
+    result.add("robot_x", placement.robot.translationX, Better::INPUT)
+        .add("robot_y", placement.robot.translationY, Better::INPUT)
+        .add("robot_heading_deg", MathUtils::radiansToDegrees(placement.robot.psi), Better::INPUT);
+    const std::optional<double> bumpedAt = KickJudgement::firstMoved(track, placement.ball, start);
+    result.add("bumped", bumpedAt.has_value() && (!kickAskedAt || *bumpedAt < *kickAskedAt), Better::LOWER);
+    const bool kicked = movedAt && !track.empty();
+    if (kicked) {
+        std::vector<BallPoint> afterKick;
+        for (const BallPoint &point : track) {
+            if (point.time >= *movedAt) {
+                afterKick.push_back(point);
+            }
+        }
+        const Vector2<double> rest = track.back().position;
+        const KickJudgement::Outcome outcome = KickJudgement::judge(*kickSpot, rest, KickPlan::TARGET);
+        result.add("time_to_kick", *movedAt - start, Better::LOWER);
+        result.add("direction_error_deg", outcome.directionErrorDegrees, Better::LOWER);
+        result.add("rest_x", rest.x, Better::INPUT).add("rest_y", rest.y, Better::INPUT);
+        result.add("off_target_line", outcome.offTargetLine, Better::LOWER);
+        result.add("distance", outcome.distance, Better::HIGHER);
+        result.add("in_goal", outcome.inGoal || KickJudgement::enteredGoal(afterKick), Better::HIGHER);
+    } else {
+        result.addMissing("time_to_kick", Better::LOWER).addMissing("direction_error_deg", Better::LOWER);
+        result.addMissing("rest_x", Better::INPUT).addMissing("rest_y", Better::INPUT);
+        result.addMissing("off_target_line", Better::LOWER).addMissing("distance", Better::HIGHER);
+        result.add("in_goal", false, Better::HIGHER);
+    }
+    result.add("fell", fellAt.has_value(), Better::LOWER);
+    // On the way, before the kick began (the far kick's page falls by itself).
+    result.add("fell_before_kick", fellAt && (!kickAskedAt || *fellAt < *kickAskedAt), Better::LOWER);
+    return result;
+}
+
+} // namespace motion_lab
