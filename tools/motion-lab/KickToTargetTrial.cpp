@@ -2,6 +2,7 @@
 // ball it walks up, positions itself and kicks at the opponent goal's
 // centre; the ground truth judges when the ball moved, where it came to
 // rest and whether the robot fell.
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -30,6 +31,15 @@ Vector2<double> flat(const tesmera_lib::math::Vector3<double> &position) {
     return Vector2<double>(position.x, position.y);
 }
 
+// `point` seen from the robot: ahead and to its left, m.
+Vector2<double> robotFrame(const PoseSample &robot, const Vector2<double> &point) {
+    const double dx = point.x - robot.x;
+    const double dy = point.y - robot.y;
+    const double c = std::cos(robot.heading);
+    const double s = std::sin(robot.heading);
+    return Vector2<double>(dx * c + dy * s, -dx * s + dy * c);
+}
+
 } // namespace
 
 TrialResult runKickToTargetTrial(LabSession &session, const TrialSpec &spec, int run) {
@@ -46,6 +56,10 @@ TrialResult runKickToTargetTrial(LabSession &session, const TrialSpec &spec, int
     // lay then: the kick's start spot.
     std::optional<double> kickAskedAt;
     std::optional<Vector2<double>> kickSpot;
+    // Where the ball lay from the robot then (ahead, left; m) and how far the
+    // robot's heading was off the direction to the target (degrees).
+    std::optional<Vector2<double>> ballFromRobot;
+    std::optional<double> headingOffTarget;
     std::optional<double> movedAt;
     session.runUntil(
         [&] {
@@ -56,9 +70,14 @@ TrialResult runKickToTargetTrial(LabSession &session, const TrialSpec &spec, int
             if (session.ballIsNew()) {
                 track.push_back({now, flat(*session.ball())});
             }
-            if (!kickAskedAt && strategy->role.kicking() && session.ball()) {
+            if (!kickAskedAt && strategy->role.kicking() && session.ball() && session.pose()) {
                 kickAskedAt = now;
                 kickSpot = flat(*session.ball());
+                const PoseSample &robot = *session.pose();
+                ballFromRobot = robotFrame(robot, *kickSpot);
+                const Vector2<double> toTarget = KickPlan::TARGET - *kickSpot;
+                headingOffTarget = MathUtils::radiansToDegrees(
+                    MathUtils::normalizeAngle(robot.heading - std::atan2(toTarget.y, toTarget.x)));
             }
             if (kickAskedAt && !movedAt) {
                 movedAt = KickJudgement::firstMoved(track, *kickSpot, *kickAskedAt);
@@ -86,6 +105,14 @@ TrialResult runKickToTargetTrial(LabSession &session, const TrialSpec &spec, int
         .add("robot_heading_deg", MathUtils::radiansToDegrees(placement.robot.psi), Better::INPUT);
     const std::optional<double> bumpedAt = KickJudgement::firstMoved(track, placement.ball, start);
     result.add("bumped", bumpedAt.has_value() && (!kickAskedAt || *bumpedAt < *kickAskedAt), Better::LOWER);
+    if (kickAskedAt) {
+        result.add("kick_asked_after", *kickAskedAt - start, Better::LOWER);
+        result.add("ball_ahead_at_kick", ballFromRobot->x, Better::INPUT);
+        result.add("ball_left_at_kick", ballFromRobot->y, Better::INPUT);
+        result.add("heading_off_target_at_kick_deg", *headingOffTarget, Better::INPUT);
+    } else {
+        result.addMissing("kick_asked_after", Better::LOWER);
+    }
     const bool kicked = movedAt && !track.empty();
     if (kicked) {
         std::vector<BallPoint> afterKick;
