@@ -56,8 +56,10 @@ TrialResult runKickToTargetTrial(LabSession &session, const TrialSpec &spec, int
     // lay then: the kick's start spot.
     std::optional<double> kickAskedAt;
     std::optional<Vector2<double>> kickSpot;
-    // Where the ball lay from the robot then (ahead, left; m) and how far the
-    // robot's heading was off the direction to the target (degrees).
+    // As the kick page started: where the ball lay from the robot (ahead,
+    // left; m, from the head) and how far the robot's heading was off the
+    // direction to the target (degrees).
+    std::optional<double> pageAt;
     std::optional<Vector2<double>> ballFromRobot;
     std::optional<double> headingOffTarget;
     std::optional<double> movedAt;
@@ -70,11 +72,16 @@ TrialResult runKickToTargetTrial(LabSession &session, const TrialSpec &spec, int
             if (session.ballIsNew()) {
                 track.push_back({now, flat(*session.ball())});
             }
-            if (!kickAskedAt && strategy->role.kicking() && session.ball() && session.pose()) {
+            if (!kickAskedAt && strategy->role.kicking() && session.ball()) {
                 kickAskedAt = now;
                 kickSpot = flat(*session.ball());
+            }
+            // A walk finishes its step first: the page starts some cycles on.
+            if (kickAskedAt && !pageAt && session.motionState() == control::MotionStateType::KEYFRAME &&
+                session.pose() && session.ball() && !fellAt) {
+                pageAt = now;
                 const PoseSample &robot = *session.pose();
-                ballFromRobot = robotFrame(robot, *kickSpot);
+                ballFromRobot = robotFrame(robot, flat(*session.ball()));
                 const Vector2<double> toTarget = KickPlan::TARGET - *kickSpot;
                 headingOffTarget = MathUtils::radiansToDegrees(
                     MathUtils::normalizeAngle(robot.heading - std::atan2(toTarget.y, toTarget.x)));
@@ -107,11 +114,13 @@ TrialResult runKickToTargetTrial(LabSession &session, const TrialSpec &spec, int
     result.add("bumped", bumpedAt.has_value() && (!kickAskedAt || *bumpedAt < *kickAskedAt), Better::LOWER);
     if (kickAskedAt) {
         result.add("kick_asked_after", *kickAskedAt - start, Better::LOWER);
+    } else {
+        result.addMissing("kick_asked_after", Better::LOWER);
+    }
+    if (pageAt) {
         result.add("ball_ahead_at_kick", ballFromRobot->x, Better::INPUT);
         result.add("ball_left_at_kick", ballFromRobot->y, Better::INPUT);
         result.add("heading_off_target_at_kick_deg", *headingOffTarget, Better::INPUT);
-    } else {
-        result.addMissing("kick_asked_after", Better::LOWER);
     }
     const bool kicked = movedAt && !track.empty();
     if (kicked) {
