@@ -55,13 +55,13 @@ bool KickJudgement::inGoal(const Vector2<double> &rest) {
     return rest.x > GOAL_LINE_X && std::fabs(rest.y) < GOAL_HALF_WIDTH;
 }
 
-bool KickJudgement::enteredGoal(const std::vector<BallPoint> &track) {
+std::optional<double> KickJudgement::firstInGoal(const std::vector<BallPoint> &track) {
     for (const BallPoint &point : track) {
         if (inGoal(point.position)) {
-            return true;
+            return point.time;
         }
     }
-    return false;
+    return std::nullopt;
 }
 
 } // namespace motion_lab

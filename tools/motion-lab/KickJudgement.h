@@ -49,10 +49,10 @@ public:
                          const tesmera_lib::math::Vector2<double> &target);
     // Past the goal line between the posts.
     static bool inGoal(const tesmera_lib::math::Vector2<double> &rest);
-    // Some sample of the track lies in the goal: the server takes a ball
-    // that scored back to the centre spot, so the rest position alone can
-    // miss it.
-    static bool enteredGoal(const std::vector<BallPoint> &track);
+    // The first sample of the track that lies in the goal; empty when none
+    // does. The server takes a ball that scored back to the centre spot, so
+    // the rest position alone can miss a goal.
+    static std::optional<double> firstInGoal(const std::vector<BallPoint> &track);
 };
 
 } // namespace motion_lab

@@ -22,7 +22,8 @@ KickPlan::Placement around(int number, double bearingDegrees, double distance, d
     const double bearing = MathUtils::degreesToRadians(bearingDegrees);
     return {"kick-around-" + std::to_string(number), Vector2<double>(0.0, 0.0),
             Pose2D(MathUtils::degreesToRadians(headingDegrees), distance * std::cos(bearing),
-                   distance * std::sin(bearing))};
+                   distance * std::sin(bearing)),
+            false};
 }
 
 } // namespace
@@ -34,8 +35,8 @@ const std::vector<KickPlan::Placement> &KickPlan::placements() {
         around(1, 180.0, 2.0, 90.0),   around(2, 135.0, 1.0, -45.0), around(3, 90.0, 3.0, 180.0),
         around(4, 45.0, 1.5, -135.0),  around(5, 0.0, 2.5, 0.0),     around(6, -45.0, 1.0, 90.0),
         around(7, -90.0, 2.0, 90.0),   around(8, -135.0, 3.0, 45.0),
-        {"kick-from-behind", Vector2<double>(0.0, 0.0), Pose2D(0.0, -2.0, 0.0)},
-        {"goal-from-10m", Vector2<double>(5.0, 0.0), Pose2D(0.0, 3.0, 0.0)},
+        {"kick-from-behind", Vector2<double>(0.0, 0.0), Pose2D(0.0, -2.0, 0.0), false},
+        {"goal-from-10m", Vector2<double>(5.0, 0.0), Pose2D(0.0, 3.0, 0.0), true},
     };
     return table;
 }

@@ -20,12 +20,14 @@ public:
         std::string label;
         tesmera_lib::math::Vector2<double> ball;
         tesmera_lib::math::Pose2D robot;
+        // Played on after the first kick until the ball is in the goal.
+        bool toGoal = false;
     };
 
     // kick-around-1 to -8: the ball on the centre spot, the robot 1 to 3 m
     // away on every side of it, facing anywhere; kick-from-behind: 2 m
     // straight behind it, facing the goal; goal-from-10m: the same 10 m
-    // before the goal line.
+    // before the goal line, played on to the goal.
     static const std::vector<Placement> &placements();
     // Throws std::invalid_argument for a label of no placement.
     static const Placement &placement(const std::string &label);

@@ -2,6 +2,7 @@
 // ball it walks up, positions itself and kicks at the opponent goal's
 // centre; the ground truth judges when the ball moved, where it came to
 // rest and whether the robot fell.
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -26,6 +27,9 @@ using tesmera_lib::math::Vector2;
 const double LOCALIZE_SECONDS = 3.0;
 // After the kick the ball gets this long to come to rest.
 const double ROLL_SECONDS = 10.0;
+// A part played to the goal gets this long in all: the far kick carries the
+// ball about 7 m, so 10 m take two kicks and a get-up or more.
+const double GOAL_SECONDS = 60.0;
 
 Vector2<double> flat(const tesmera_lib::math::Vector3<double> &position) {
     return Vector2<double>(position.x, position.y);
@@ -63,6 +67,8 @@ TrialResult runKickToTargetTrial(LabSession &session, const TrialSpec &spec, int
     std::optional<Vector2<double>> ballFromRobot;
     std::optional<double> headingOffTarget;
     std::optional<double> movedAt;
+    // Where the kicked ball first came to rest.
+    std::optional<Vector2<double>> rest;
     session.runUntil(
         [&] {
             const double now = session.time();
@@ -88,10 +94,13 @@ TrialResult runKickToTargetTrial(LabSession &session, const TrialSpec &spec, int
             }
             if (kickAskedAt && !movedAt) {
                 movedAt = KickJudgement::firstMoved(track, *kickSpot, *kickAskedAt);
-                if (movedAt) {
-                    // One kick: the behaviour would go after the ball again.
+                // One kick, unless the part plays on to the goal.
+                if (movedAt && !placement.toGoal) {
                     strategy->role.stand();
                 }
+            }
+            if (movedAt && !rest && KickJudgement::atRest(track)) {
+                rest = track.back().position;
             }
             // A goal or the ball out of play: the server is about to move it.
             if (session.playMode() != representations::PlayMode::PLAY_ON) {
@@ -100,9 +109,12 @@ TrialResult runKickToTargetTrial(LabSession &session, const TrialSpec &spec, int
             if (!movedAt) {
                 return now - start >= spec.seconds;
             }
-            return KickJudgement::atRest(track) || now - *movedAt >= ROLL_SECONDS;
+            if (placement.toGoal) {
+                return now - start >= GOAL_SECONDS;
+            }
+            return rest || now - *movedAt >= ROLL_SECONDS;
         },
-        spec.seconds + ROLL_SECONDS);
+        std::max(spec.seconds + ROLL_SECONDS, placement.toGoal ? GOAL_SECONDS : 0.0));
     session.script().none();
 
     TrialResult result(spec.trial, spec.label, run);
@@ -130,19 +142,33 @@ TrialResult runKickToTargetTrial(LabSession &session, const TrialSpec &spec, int
                 afterKick.push_back(point);
             }
         }
-        const Vector2<double> rest = track.back().position;
-        const KickJudgement::Outcome outcome = KickJudgement::judge(*kickSpot, rest, KickPlan::TARGET);
+        // Still rolling at the end, or into the goal or out of the field.
+        if (!rest) {
+            rest = track.back().position;
+        }
+        const KickJudgement::Outcome outcome = KickJudgement::judge(*kickSpot, *rest, KickPlan::TARGET);
         result.add("time_to_kick", *movedAt - start, Better::LOWER);
         result.add("direction_error_deg", outcome.directionErrorDegrees, Better::LOWER);
-        result.add("rest_x", rest.x, Better::INPUT).add("rest_y", rest.y, Better::INPUT);
+        result.add("rest_x", rest->x, Better::INPUT).add("rest_y", rest->y, Better::INPUT);
         result.add("off_target_line", outcome.offTargetLine, Better::LOWER);
         result.add("distance", outcome.distance, Better::HIGHER);
-        result.add("in_goal", outcome.inGoal || KickJudgement::enteredGoal(afterKick), Better::HIGHER);
+        const std::optional<double> scoredAt = KickJudgement::firstInGoal(afterKick);
+        result.add("in_goal", outcome.inGoal || scoredAt.has_value(), Better::HIGHER);
+        if (placement.toGoal) {
+            if (scoredAt) {
+                result.add("time_to_goal", *scoredAt - start, Better::LOWER);
+            } else {
+                result.addMissing("time_to_goal", Better::LOWER);
+            }
+        }
     } else {
         result.addMissing("time_to_kick", Better::LOWER).addMissing("direction_error_deg", Better::LOWER);
         result.addMissing("rest_x", Better::INPUT).addMissing("rest_y", Better::INPUT);
         result.addMissing("off_target_line", Better::LOWER).addMissing("distance", Better::HIGHER);
         result.add("in_goal", false, Better::HIGHER);
+        if (placement.toGoal) {
+            result.addMissing("time_to_goal", Better::LOWER);
+        }
     }
     result.add("fell", fellAt.has_value(), Better::LOWER);
     // On the way, before the kick began (the far kick's page falls by itself).

@@ -108,9 +108,13 @@ TEST(KickJudgementTest, DirectionErrorMatchesTheAngleBetweenTheDirectionsOnRando
 TEST(KickJudgementTest, AGoalCountsThoughTheServerTookTheBallBackToTheCentre) {
     std::vector<BallPoint> track = kicked({5.0, 0.0}, {15.4, 0.3}, 0.0, 6.0);
     track.push_back({6.06, {0.0, 0.0}});
-    EXPECT_TRUE(KickJudgement::enteredGoal(track));
+    const auto scored = KickJudgement::firstInGoal(track);
+    ASSERT_TRUE(scored);
+    // 10 m at 2 m/s: the ball's centre crosses the line after 5.0 s, the
+    // next vision cycle shows it.
+    EXPECT_NEAR(*scored, 5.04, 1e-6);
     EXPECT_FALSE(KickJudgement::inGoal(track.back().position));
-    EXPECT_FALSE(KickJudgement::enteredGoal(kicked({5.0, 0.0}, {15.4, -1.3}, 0.0, 6.0))) << "wide of the post";
+    EXPECT_FALSE(KickJudgement::firstInGoal(kicked({5.0, 0.0}, {15.4, -1.3}, 0.0, 6.0))) << "wide of the post";
 }
 
 } // namespace
