@@ -27,6 +27,7 @@ SetPlayFigures::Taken SetPlayFigures::judge(const std::vector<SetPlaySample> &sa
     }
     taken.endedAfter = samples[end].time - setAt;
     taken.nextMode = samples[end].playMode;
+    taken.legal = *taken.endedAfter < DROP_BALL_SECONDS;
 
     // Where the ball lay as the mode ended: the first exact position from
     // then on, and whether it rolls on from there.
@@ -38,7 +39,7 @@ SetPlayFigures::Taken SetPlayFigures::judge(const std::vector<SetPlaySample> &sa
         if (!from) {
             from = samples[i].ball;
         } else if ((*samples[i].ball - *from).abs() >= ROLLED_ON) {
-            taken.legal = true;
+            taken.rolledOn = true;
             break;
         }
     }

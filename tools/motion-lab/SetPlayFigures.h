@@ -20,10 +20,14 @@ struct SetPlaySample {
 
 // Ground-truth judgement of set plays. The server ends a set play in the
 // cycle a player of the team whose play it is touches the ball, or, if none
-// does within its drop-ball time, by putting the ball down still and playing
-// on. So a set play was taken when the ball rolls on after the mode ended.
+// does within DROP_BALL_SECONDS, by putting the ball down still and playing
+// on. With no other robot on the field nothing else ends it early, so a set
+// play that ended sooner was taken. A touch need not move the ball far (a
+// robot that falls onto it), so whether it rolled on is told apart.
 class SetPlayFigures {
 public:
+    // The server's Soccer.RuleDropBallTime (naosoccersim.rb), s.
+    static constexpr double DROP_BALL_SECONDS = 15.0;
     // The ball rolled on: it got this far from where it lay as the mode
     // ended, within FOLLOW_SECONDS.
     static constexpr double ROLLED_ON = 0.1;  // m
@@ -40,13 +44,16 @@ public:
         // s from `setAt` until the mode ended; empty while it went on to
         // the last sample, or when the server never showed it.
         std::optional<double> endedAfter;
-        // The ball rolled on after the mode ended.
+        // Ended before the drop ball: our robot touched the ball.
         bool legal = false;
+        // The ball rolled on after the mode ended.
+        bool rolledOn = false;
         // The play mode that followed; empty as endedAfter.
         std::optional<int> nextMode;
     };
     // The samples from the trainer's command (`setAt`) on; `mode` the play
-    // mode it set.
+    // mode it set. The server starts its drop-ball clock a cycle or two
+    // after `setAt`, so a drop ball never counts as a touch.
     static Taken judge(const std::vector<SetPlaySample> &samples, int mode, double setAt);
 
     // Smallest robot-to-ball distance over the samples in `mode` with both

@@ -77,6 +77,7 @@ TrialResult runSetPlayTrial(LabSession &session, const TrialSpec &spec, int run)
             result.addMissing("taken_after", Better::LOWER);
         }
         result.add("legal", taken.legal, Better::HIGHER);
+        result.add("ball_rolled_on", taken.rolledOn, Better::HIGHER);
     } else {
         const auto nearest = SetPlayFigures::minDistance(samples, mode);
         if (nearest) {

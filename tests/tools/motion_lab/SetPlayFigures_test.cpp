@@ -51,7 +51,20 @@ TEST(SetPlayFiguresTest, AKickThatEndsTheModeIsTakenWhenTheModeEnds) {
     ASSERT_TRUE(taken.endedAfter);
     EXPECT_NEAR(*taken.endedAfter, 4.5, 0.021);
     EXPECT_TRUE(taken.legal);
+    EXPECT_TRUE(taken.rolledOn);
     EXPECT_EQ(taken.nextMode, PlayMode::PLAY_ON);
+}
+
+TEST(SetPlayFiguresTest, ATouchThatLeavesTheBallLyingStillTakesThePlayToo) {
+    // The robot falls onto the ball at 14.7 s: the mode ends, the ball stays.
+    const auto samples = cycles(
+        6.0, [](double t) { return kickInUntil(t, 14.7, PlayMode::PLAY_ON); },
+        [](double) { return Vector2<double>(3.0, 10.0); }, standsAt);
+    const auto taken = SetPlayFigures::judge(samples, PlayMode::KICK_IN_LEFT, 10.0);
+    ASSERT_TRUE(taken.endedAfter);
+    EXPECT_NEAR(*taken.endedAfter, 4.7, 0.021);
+    EXPECT_TRUE(taken.legal);
+    EXPECT_FALSE(taken.rolledOn);
 }
 
 TEST(SetPlayFiguresTest, TheServersDropBallIsNoKickThoughItMovesTheBall) {
@@ -64,6 +77,7 @@ TEST(SetPlayFiguresTest, TheServersDropBallIsNoKickThoughItMovesTheBall) {
     ASSERT_TRUE(taken.endedAfter);
     EXPECT_NEAR(*taken.endedAfter, 15.04, 0.021);
     EXPECT_FALSE(taken.legal);
+    EXPECT_FALSE(taken.rolledOn) << "put down still";
 }
 
 struct UnendedCase {
