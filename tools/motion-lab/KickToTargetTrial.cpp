@@ -1,7 +1,8 @@
 // The player's kick behaviour on the server: from a placement around the
 // ball it walks up, positions itself and kicks at the opponent goal's
-// centre; the ground truth judges when the ball moved, where it came to
-// rest and whether the robot fell.
+// centre. The kick is the behaviour's kick page; the ground truth judges
+// when the ball first moved after the page started, where it came to rest
+// and whether the robot fell. A ball the walk pushed before is `bumped`.
 #include <algorithm>
 #include <cmath>
 #include <optional>
@@ -27,6 +28,9 @@ using tesmera_lib::math::Vector2;
 const double LOCALIZE_SECONDS = 3.0;
 // After the kick the ball gets this long to come to rest.
 const double ROLL_SECONDS = 10.0;
+// A kick page counts as the behaviour's when it starts this soon after its
+// latest request: the walk finishes its step first.
+const double PAGE_START_SECONDS = 0.5;
 // A part played to the goal gets this long in all: the far kick carries the
 // ball about 7 m, so 10 m take two kicks and a get-up or more.
 const double GOAL_SECONDS = 60.0;
@@ -56,14 +60,18 @@ TrialResult runKickToTargetTrial(LabSession &session, const TrialSpec &spec, int
     strategy->role.kickTo(KickPlan::TARGET);
     std::vector<BallPoint> track;
     std::optional<double> fellAt;
-    // The cycle the behaviour first asked for the kick, and where the ball
-    // lay then: the kick's start spot.
-    std::optional<double> kickAskedAt;
-    std::optional<Vector2<double>> kickSpot;
-    // As the kick page started: where the ball lay from the robot (ahead,
-    // left; m, from the head) and how far the robot's heading was off the
-    // direction to the target (degrees).
+    // The behaviour's requests for the kick: the first, the latest, and how
+    // many times it came back to asking (it re-decides every cycle).
+    std::optional<double> firstAsked;
+    std::optional<double> lastAsked;
+    int requests = 0;
+    long requestCycles = 0;
+    bool askedBefore = false;
+    // The kick page's start, the ball's spot then, where it lay from the
+    // robot (ahead, left; m, from the head) and how far the robot's heading
+    // was off the direction to the target (degrees).
     std::optional<double> pageAt;
+    std::optional<Vector2<double>> kickSpot;
     std::optional<Vector2<double>> ballFromRobot;
     std::optional<double> headingOffTarget;
     std::optional<double> movedAt;
@@ -72,28 +80,36 @@ TrialResult runKickToTargetTrial(LabSession &session, const TrialSpec &spec, int
     session.runUntil(
         [&] {
             const double now = session.time();
-            if (!fellAt && session.fallen()) {
+            const bool fallen = session.fallen();
+            if (!fellAt && fallen) {
                 fellAt = now;
             }
             if (session.ballIsNew()) {
                 track.push_back({now, flat(*session.ball())});
             }
-            if (!kickAskedAt && strategy->role.kicking() && session.ball()) {
-                kickAskedAt = now;
-                kickSpot = flat(*session.ball());
+            const bool asking = strategy->role.kickRequests() != requestCycles;
+            requestCycles = strategy->role.kickRequests();
+            if (asking) {
+                firstAsked = firstAsked.value_or(now);
+                lastAsked = now;
+                requests += askedBefore ? 0 : 1;
             }
-            // A walk finishes its step first: the page starts some cycles on.
-            if (kickAskedAt && !pageAt && session.motionState() == control::MotionStateType::KEYFRAME &&
-                session.pose() && session.ball() && !fellAt) {
+            askedBefore = asking;
+            // A walk finishes its step before the page starts; a request
+            // dropped meanwhile leaves the robot walking. A page played
+            // while lying is a get-up.
+            if (!pageAt && lastAsked && now - *lastAsked <= PAGE_START_SECONDS && !fallen &&
+                session.motionState() == control::MotionStateType::KEYFRAME && session.pose() && session.ball()) {
                 pageAt = now;
+                kickSpot = flat(*session.ball());
                 const PoseSample &robot = *session.pose();
-                ballFromRobot = robotFrame(robot, flat(*session.ball()));
+                ballFromRobot = robotFrame(robot, *kickSpot);
                 const Vector2<double> toTarget = KickPlan::TARGET - *kickSpot;
                 headingOffTarget = MathUtils::radiansToDegrees(
                     MathUtils::normalizeAngle(robot.heading - std::atan2(toTarget.y, toTarget.x)));
             }
-            if (kickAskedAt && !movedAt) {
-                movedAt = KickJudgement::firstMoved(track, *kickSpot, *kickAskedAt);
+            if (pageAt && !movedAt) {
+                movedAt = KickJudgement::firstMoved(track, *kickSpot, *pageAt);
                 // One kick, unless the part plays on to the goal.
                 if (movedAt && !placement.toGoal) {
                     strategy->role.stand();
@@ -122,20 +138,24 @@ TrialResult runKickToTargetTrial(LabSession &session, const TrialSpec &spec, int
     result.add("robot_x", placement.robot.translationX, Better::INPUT)
         .add("robot_y", placement.robot.translationY, Better::INPUT)
         .add("robot_heading_deg", MathUtils::radiansToDegrees(placement.robot.psi), Better::INPUT);
+    // Walked into before the kick page started.
     const std::optional<double> bumpedAt = KickJudgement::firstMoved(track, placement.ball, start);
-    result.add("bumped", bumpedAt.has_value() && (!kickAskedAt || *bumpedAt < *kickAskedAt), Better::LOWER);
-    if (kickAskedAt) {
-        result.add("kick_asked_after", *kickAskedAt - start, Better::LOWER);
+    result.add("bumped", bumpedAt.has_value() && (!pageAt || *bumpedAt < *pageAt), Better::LOWER);
+    if (firstAsked) {
+        result.add("kick_asked_after", *firstAsked - start, Better::LOWER);
     } else {
         result.addMissing("kick_asked_after", Better::LOWER);
     }
+    result.add("kick_requests", requests, Better::LOWER);
     if (pageAt) {
+        result.add("kick_page_after", *pageAt - start, Better::LOWER);
         result.add("ball_ahead_at_kick", ballFromRobot->x, Better::INPUT);
         result.add("ball_left_at_kick", ballFromRobot->y, Better::INPUT);
         result.add("heading_off_target_at_kick_deg", *headingOffTarget, Better::INPUT);
+    } else {
+        result.addMissing("kick_page_after", Better::LOWER);
     }
-    const bool kicked = movedAt && !track.empty();
-    if (kicked) {
+    if (movedAt) {
         std::vector<BallPoint> afterKick;
         for (const BallPoint &point : track) {
             if (point.time >= *movedAt) {
@@ -171,8 +191,8 @@ TrialResult runKickToTargetTrial(LabSession &session, const TrialSpec &spec, int
         }
     }
     result.add("fell", fellAt.has_value(), Better::LOWER);
-    // On the way, before the kick began (the far kick's page falls by itself).
-    result.add("fell_before_kick", fellAt && (!kickAskedAt || *fellAt < *kickAskedAt), Better::LOWER);
+    // On the way, before the kick page (the far kick's page falls by itself).
+    result.add("fell_before_kick", fellAt && (!pageAt || *fellAt < *pageAt), Better::LOWER);
     return result;
 }
 

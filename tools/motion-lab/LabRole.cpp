@@ -49,7 +49,6 @@ Pose2D LabRole::behindBallTarget(const Vector2<double> &self, const Vector2<doub
 
 void LabRole::behaveMovement(modeling::Modeling &modeling) {
     const auto &world = modeling.getWorldModel();
-    kickRequested = false;
     switch (task) {
     case Task::STAND:
         return;
@@ -64,7 +63,9 @@ void LabRole::behaveMovement(modeling::Modeling &modeling) {
         kick.setTarget(kickTarget);
         kick.behave(modeling);
         movementRequest = kick.getMovementRequest();
-        kickRequested = kick.getState() == decision_making::behavior::KickBehavior::KICK;
+        if (kick.getState() == decision_making::behavior::KickBehavior::KICK) {
+            ++kickRequestCycles;
+        }
         return;
     }
     case Task::GO_BEHIND_BALL: {

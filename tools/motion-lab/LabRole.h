@@ -40,8 +40,10 @@ public:
     void walk(const tesmera_lib::math::Pose2D &velocity);
     // The player's own kick behaviour, sending the ball to `target`.
     void kickTo(const tesmera_lib::math::Vector2<double> &target);
-    // This cycle the kick behaviour asked for the kick itself, not a walk.
-    bool kicking() const { return kickRequested; }
+    // How many cycles so far the kick behaviour asked for the kick itself,
+    // not a walk. The core skips the role while the robot lies, so a count
+    // that did not move says nothing was asked this cycle.
+    long kickRequests() const { return kickRequestCycles; }
 
     // Where GO_BEHIND_BALL heads this cycle for a robot at `self` and the ball
     // at `ball`, with the goal at `goal`: straight to the pose behind the
@@ -61,7 +63,7 @@ private:
     Task task = Task::STAND;
     tesmera_lib::math::Pose2D pose;
     tesmera_lib::math::Vector2<double> kickTarget;
-    bool kickRequested = false;
+    long kickRequestCycles = 0;
     tesmera_lib::math::Pose2D velocity;
     // ±60° keeps the ball and the goal's landmarks in view most of the time.
     HeadScan scan{1.0471975511965976, 4.0, 0.0};
