@@ -8,9 +8,9 @@
 #include <optional>
 #include <vector>
 
+#include "CoreStart.h"
 #include "KickJudgement.h"
 #include "KickPlan.h"
-#include "CoreStart.h"
 #include "TrialSetup.h"
 #include "Trials.h"
 #include "representations/PlayMode.h"
