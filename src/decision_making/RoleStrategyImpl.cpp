@@ -3,7 +3,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "decision_making/role/StandingRole.h"
+#include "decision_making/role/AttackingRole.h"
+#include "decision_making/role/GoalieRole.h"
 #include "modeling/Modeling.h"
 
 namespace decision_making {
@@ -20,10 +21,11 @@ role::Role *RoleStrategyImpl::getRole(modeling::Modeling &modeling) {
     return slot.get();
 }
 
-// Every player stands for now; the goalkeeper's and the field players' roles
-// take over once they decide anything.
-std::unique_ptr<role::Role> RoleStrategyImpl::makeRole(int) {
-    return std::make_unique<role::StandingRole>();
+std::unique_ptr<role::Role> RoleStrategyImpl::makeRole(int agentNumber) {
+    if (agentNumber == 1) {
+        return std::make_unique<role::GoalieRole>();
+    }
+    return std::make_unique<role::AttackingRole>();
 }
 
 } // namespace decision_making

@@ -9,7 +9,8 @@
 
 namespace decision_making {
 
-// One role per uniform number, made on first use. A running agent's number
+// One role per uniform number, made on first use: the goalkeeper's for
+// number 1, the attacking role for every other. A running agent's number
 // never changes, so in practice it makes one role and returns it every cycle.
 class RoleStrategyImpl : public RoleStrategy {
 public:

@@ -164,6 +164,11 @@ public:
     // around the own pose. The next update tracks on from there.
     void stageBall(const representations::Ball &ball);
     void stagePlayer(const representations::OtherPlayer &player, bool teammate);
+    // Our team's view of the play mode (RelativePlayMode), until the next
+    // update reads the game state again.
+    void stagePlayMode(int relativePlayMode) { playMode = relativePlayMode; }
+    // s, the global time, until the next update.
+    void stageTime(double globalTime) { time = globalTime; }
 
 private:
     void updateSeenObjects(perception::AgentPerception &perception, const AgentModel &agentModel);

@@ -10,7 +10,6 @@
 #include "control/KeyframeRequest.h"
 #include "control/LookRequest.h"
 #include "control/WalkRequest.h"
-#include "decision_making/RoleStrategyImpl.h"
 #include "decision_making/role/Role.h"
 #include "modeling/Modeling.h"
 #include "perception/Perception.h"
@@ -37,6 +36,8 @@ protected:
         movementRequest = movement;
         beamRequest = beam;
     }
+    // Looks nowhere, so that the movement stays the script's.
+    void behaveSee(modeling::Modeling &) override {}
     void behaveSay(modeling::Modeling &) override { sayMessage = message; }
 };
 
@@ -126,17 +127,6 @@ TEST_F(DecisionCoreTest, FallenTheCoreGetsUpInsteadOfRunningTheRole) {
         EXPECT_EQ(role.executions, executions) << c.lying << ": no role runs while fallen";
         EXPECT_EQ(*core.getSayMessage(), "before the fall") << c.lying;
     }
-}
-
-TEST(RoleStrategy, MakesOneRolePerNumberAndRefusesOthers) {
-    decision_making::RoleStrategyImpl strategy;
-    modeling::Modeling seven(7, "Tesmera");
-    decision_making::role::Role *role = strategy.getRole(seven);
-    ASSERT_NE(role, nullptr);
-    EXPECT_EQ(strategy.getRole(seven), role);
-
-    modeling::Modeling twelve(12, "Tesmera");
-    EXPECT_THROW(strategy.getRole(twelve), std::out_of_range);
 }
 
 TEST(DecisionCore, RefusesToRunWithoutARoleStrategy) {

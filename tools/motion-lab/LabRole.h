@@ -26,8 +26,8 @@ public:
     // the goal before the last approach starts.
     static constexpr double BEHIND_MARGIN = 0.3;
     // A role that has lost the ball turns on the spot to find it (rad/s,
-    // counter-clockwise), as the player's own roles will.
-    static constexpr double SEARCH_TURN_RATE = 2.1816615649929125;
+    // counter-clockwise), as the player's own roles do.
+    static constexpr double SEARCH_TURN_RATE = Role::LOST_BALL_TURN_RATE;
 
     enum class Task { STAND, GO_BEHIND_BALL, GO_TO_POSE, WALK, KICK };
 

@@ -56,7 +56,9 @@ NaoJoints& ComplexKeyframePage::getDesiredJoints(const NaoJoints& measured, doub
     reset();
     currentPage = 0;
     inSteps = true;
-    desiredJoints = NaoJoints();
+    // The starting call holds the robot where it is: an all-zero answer here
+    // would jerk every joint toward zero for a cycle.
+    desiredJoints = measured;
     return desiredJoints;
 }
 

@@ -22,7 +22,7 @@ public:
     void reset() override;
     void init() override;
     // The first call (and the first after a finished play) starts the page
-    // and answers the all-zero posture; sub-pages play from the next call on.
+    // and answers the measured posture; sub-pages play from the next call on.
     representations::NaoJoints& getDesiredJoints(const representations::NaoJoints& measured, double time,
                                                  bool inverted) override;
     std::vector<double> interpolate() override;

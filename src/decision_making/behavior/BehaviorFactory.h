@@ -3,12 +3,22 @@
 
 #include "decision_making/behavior/CircleBall.h"
 #include "decision_making/behavior/ConductBall.h"
+#include "decision_making/behavior/DataExtractionBehavior.h"
+#include "decision_making/behavior/FocusBall.h"
 #include "decision_making/behavior/FollowLine.h"
+#include "decision_making/behavior/GoalieBehavior.h"
 #include "decision_making/behavior/KickBehavior.h"
 #include "decision_making/behavior/NavigateToBall.h"
 #include "decision_making/behavior/NavigateToPosition.h"
 #include "decision_making/behavior/NavigateToStaticPosition.h"
 #include "decision_making/behavior/PotentialFieldNavigation.h"
+#include "decision_making/behavior/set_play/BarrierSetPlays.h"
+#include "decision_making/behavior/set_play/BeamBehavior.h"
+#include "decision_making/behavior/set_play/BeamingSetPlays.h"
+#include "decision_making/behavior/set_play/DeadBallBehavior.h"
+#include "decision_making/behavior/set_play/FormationSetPlays.h"
+#include "decision_making/behavior/set_play/OwnKickSetPlays.h"
+#include "decision_making/behavior/set_play/SetPlay.h"
 
 namespace decision_making {
 namespace behavior {
@@ -24,26 +34,70 @@ public:
     BehaviorFactory &operator=(const BehaviorFactory &) = delete;
     virtual ~BehaviorFactory() = default;
 
+    GoalieBehavior &getGoalieBehavior() { return goalieBehavior; }
     NavigateToPosition &getNavigatePosition() { return navigatePosition; }
     NavigateToStaticPosition &getNavigateToStaticPosition() { return navigateToStaticPosition; }
     PotentialFieldNavigation &getPotentialFieldNavigationBehavior() { return potentialFieldNavigation; }
     ConductBall &getConductBall() { return conductBall; }
     FollowLine &getFollowLine() { return followLine; }
+    FocusBall &getFocusBall() { return focusBall; }
     CircleBall &getCircleBall() { return circleBall; }
     KickBehavior &getKickBehavior() { return kickBehavior; }
+    DeadBallBehavior &getDeadBallBehavior() { return deadBallBehavior; }
     NavigateToBall &getNavigateToBall() { return navigateToBall; }
+    BeamBehavior &getBeamBehavior() { return beamBehavior; }
+    DataExtractionBehavior &getDataExtractionBehavior() { return dataExtractionBehavior; }
+    SetPlay &getSetPlay() { return setPlay; }
+    BeforeKickOffSetPlay &getBeforeKickOffSetPlay() { return beforeKickOffSetPlay; }
+    GameOverSetPlay &getGameOverSetPlay() { return gameOverSetPlay; }
+    OpponentCornerKickSetPlay &getOpponentCornerKickSetPlay() { return opponentCornerKickSetPlay; }
+    OpponentFreeKickSetPlay &getOpponentFreeKickSetPlay() { return opponentFreeKickSetPlay; }
+    OpponentGoalKickSetPlay &getOpponentGoalKickSetPlay() { return opponentGoalKickSetPlay; }
+    OpponentGoalSetPlay &getOpponentGoalSetPlay() { return opponentGoalSetPlay; }
+    OpponentKickInSetPlay &getOpponentKickInSetPlay() { return opponentKickInSetPlay; }
+    OpponentKickOffSetPlay &getOpponentKickOffSetPlay() { return opponentKickOffSetPlay; }
+    OpponentOffsideSetPlay &getOpponentOffsideSetPlay() { return opponentOffsideSetPlay; }
+    OwnCornerKickSetPlay &getOwnCornerKickSetPlay() { return ownCornerKickSetPlay; }
+    OwnFreeKickSetPlay &getOwnFreeKickSetPlay() { return ownFreeKickSetPlay; }
+    OwnGoalKickSetPlay &getOwnGoalKickSetPlay() { return ownGoalKickSetPlay; }
+    OwnGoalSetPlay &getOwnGoalSetPlay() { return ownGoalSetPlay; }
+    OwnKickInSetPlay &getOwnKickInSetPlay() { return ownKickInSetPlay; }
+    OwnKickOffSetPlay &getOwnKickOffSetPlay() { return ownKickOffSetPlay; }
+    OwnOffsideSetPlay &getOwnOffsideSetPlay() { return ownOffsideSetPlay; }
 
 private:
     // The behaviours in their fixed order; the others join this list, in
     // their places, as they are built.
+    GoalieBehavior goalieBehavior;
     NavigateToPosition navigatePosition;
     NavigateToStaticPosition navigateToStaticPosition;
     PotentialFieldNavigation potentialFieldNavigation;
     ConductBall conductBall;
     FollowLine followLine;
+    FocusBall focusBall;
     CircleBall circleBall;
     KickBehavior kickBehavior;
+    DeadBallBehavior deadBallBehavior;
     NavigateToBall navigateToBall;
+    BeamBehavior beamBehavior;
+    DataExtractionBehavior dataExtractionBehavior;
+    SetPlay setPlay;
+    BeforeKickOffSetPlay beforeKickOffSetPlay;
+    GameOverSetPlay gameOverSetPlay;
+    OpponentCornerKickSetPlay opponentCornerKickSetPlay;
+    OpponentFreeKickSetPlay opponentFreeKickSetPlay;
+    OpponentGoalKickSetPlay opponentGoalKickSetPlay;
+    OpponentGoalSetPlay opponentGoalSetPlay;
+    OpponentKickInSetPlay opponentKickInSetPlay;
+    OpponentKickOffSetPlay opponentKickOffSetPlay;
+    OpponentOffsideSetPlay opponentOffsideSetPlay;
+    OwnCornerKickSetPlay ownCornerKickSetPlay;
+    OwnFreeKickSetPlay ownFreeKickSetPlay;
+    OwnGoalKickSetPlay ownGoalKickSetPlay;
+    OwnGoalSetPlay ownGoalSetPlay;
+    OwnKickInSetPlay ownKickInSetPlay;
+    OwnKickOffSetPlay ownKickOffSetPlay;
+    OwnOffsideSetPlay ownOffsideSetPlay;
 };
 
 } // namespace behavior

@@ -32,7 +32,10 @@ double angleBetween(Vector2<double> a, Vector2<double> b) {
 
 } // namespace
 
-KickBehavior::KickBehavior(BehaviorFactory *factory) : Behavior(factory) {}
+KickBehavior::KickBehavior(BehaviorFactory *factory) : KickBehavior(factory, Tolerances()) {}
+
+KickBehavior::KickBehavior(BehaviorFactory *factory, const Tolerances &tolerances)
+    : Behavior(factory), tolerances(tolerances) {}
 
 void KickBehavior::behave(modeling::Modeling &modeling) {
     const modeling::WorldModel &world = modeling.getWorldModel();
@@ -56,7 +59,7 @@ void KickBehavior::setKick(const Pose2D &ball) {
     const double dy = target.y - ball.translationY;
     currentKick = kickManager.getKick(std::hypot(dx, dy), std::atan2(dy, dx));
     kickParameters = currentKick->getKickParameters();
-    circleRadius = CIRCLE_BALL_RATIO * kickParameters.getRelativeSelfPosition().abs();
+    circleRadius = tolerances.circleBallRatio * kickParameters.getRelativeSelfPosition().abs();
     if (factory != nullptr) {
         // A fresh circle every cycle: no circling state outlives the cycle.
         factory->getCircleBall() =
@@ -77,11 +80,11 @@ void KickBehavior::findState(const Pose2D &self, const Pose2D &ball) {
     const double distance =
         std::hypot(desiredPose.translationX - self.translationX, desiredPose.translationY - self.translationY);
     const Vector2<double> fromBall(self.translationX - ball.translationX, self.translationY - ball.translationY);
-    if (distance > LONG_DISTANCE_OFFSET) {
+    if (distance > tolerances.longDistanceOffset) {
         state = APPROACH;
     } else if (state != FINE_POSITIONING && angleBetween(fromBall, relativeKickPosition) > BEARING_TOLERANCE) {
         state = CIRCLE;
-    } else if (distance > BEST_POSITION_DIFF) {
+    } else if (distance > tolerances.bestPositionDiff) {
         const double headingError = std::fabs(MathUtils::normalizeAngle(desiredPose.psi - self.psi));
         state = headingError > HEADING_TOLERANCE ? FINE_POSITIONING : KICK;
     } else {
@@ -117,6 +120,7 @@ void KickBehavior::act(modeling::Modeling &modeling, const Pose2D &self, const P
         movementRequest = circle.getMovementRequest();
     } else {
         navigate.setTarget(desiredPose);
+        navigate.setPreciseMode(tolerances.preciseFinePositioning);
         navigate.behave(modeling, MINIMUM_SPEED);
         movementRequest = navigate.getMovementRequest();
     }

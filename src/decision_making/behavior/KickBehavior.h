@@ -55,7 +55,17 @@ public:
     // m/s, slowest translation while circling and fine positioning.
     static constexpr double MINIMUM_SPEED = 0.1;
 
+    // The distances that switch the states, and whether fine positioning
+    // walks in precise mode; the kick data collector tunes them.
+    struct Tolerances {
+        double longDistanceOffset = LONG_DISTANCE_OFFSET;
+        double bestPositionDiff = BEST_POSITION_DIFF;
+        double circleBallRatio = CIRCLE_BALL_RATIO;
+        bool preciseFinePositioning = false;
+    };
+
     explicit KickBehavior(BehaviorFactory *factory = nullptr);
+    KickBehavior(BehaviorFactory *factory, const Tolerances &tolerances);
 
     // Field frame, m; kept until changed.
     void setTarget(const tesmera_lib::math::Vector2<double> &target) { this->target = target; }
@@ -80,6 +90,7 @@ private:
     void act(modeling::Modeling &modeling, const tesmera_lib::math::Pose2D &self,
              const tesmera_lib::math::Pose2D &ball);
 
+    Tolerances tolerances;
     kick_behavior::KickManager kickManager;
     kick_behavior::KickParameters kickParameters;
     tesmera_lib::math::Vector2<double> target;

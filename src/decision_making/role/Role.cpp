@@ -1,5 +1,8 @@
 #include "decision_making/role/Role.h"
 
+#include "control/WalkRequest.h"
+#include "modeling/Modeling.h"
+
 namespace decision_making::role {
 
 void Role::execute(modeling::Modeling &modeling) {
@@ -32,7 +35,16 @@ std::shared_ptr<tesmera_lib::math::Pose2D> Role::getBeamRequest() {
     return beamRequest;
 }
 
-void Role::behaveSee(modeling::Modeling &) {}
+void Role::behaveSee(modeling::Modeling &modeling) {
+    behavior::FocusBall &focus = factory.getFocusBall();
+    focus.behave(modeling);
+    lookRequest = focus.getLookRequest();
+    if (!modeling.getWorldModel().getBall().isRelevant()) {
+        // Lost the ball: turn on the spot while the head sweeps.
+        movementRequest =
+            std::make_shared<control::WalkRequest>(tesmera_lib::math::Pose2D(LOST_BALL_TURN_RATE, 0.0, 0.0));
+    }
+}
 
 void Role::behaveSay(modeling::Modeling &) {}
 

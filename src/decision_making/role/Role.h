@@ -29,6 +29,10 @@ public:
     Role(const Role &) = delete;
     Role &operator=(const Role &) = delete;
 
+    // rad/s (125 degrees per second, counter-clockwise): the turn on the
+    // spot while the ball is lost.
+    static constexpr double LOST_BALL_TURN_RATE = 2.1816615649929125;
+
     virtual void execute(modeling::Modeling &modeling);
     // Empties all four outputs.
     virtual void reset();
@@ -41,8 +45,10 @@ public:
 
 protected:
     virtual void behaveMovement(modeling::Modeling &modeling) = 0;
-    // Neither looks nor speaks until the looking and talking behaviours exist.
+    // The head follows or searches for the ball; with the ball lost the
+    // robot turns on the spot, whatever the movement chosen before.
     virtual void behaveSee(modeling::Modeling &modeling);
+    // Says nothing until players share what they see.
     virtual void behaveSay(modeling::Modeling &modeling);
 
     std::shared_ptr<std::string> sayMessage;

@@ -220,7 +220,10 @@ protected:
         page.init();
     }
 
-    NaoJoints play(double time, bool inverted) { return page.getDesiredJoints(posture(-1.0), time, inverted); }
+    // Not symmetric, so that a mirrored answer would show.
+    const NaoJoints measured = posture(-1.0);
+
+    NaoJoints play(double time, bool inverted) { return page.getDesiredJoints(measured, time, inverted); }
 };
 
 TEST_F(ComplexKeyframePageTest, MovementTimeAddsTheSubPagesAtTheirOwnRates) {
@@ -235,8 +238,9 @@ TEST_F(ComplexKeyframePageTest, PlaysTheSubPagesInOrderWithTheirEntryMirrorAndRa
         };
         // Times are binary fractions so that no rounding moves a step boundary.
         const double t0 = inverted ? 64.0 : 0.0;
-        // The first call starts the page and answers zeros.
-        expectJointsNear(NaoJoints(), play(t0, inverted), 0.0);
+        // The first call starts the page and holds the measured posture, as it is,
+        // whichever way the page plays.
+        expectJointsNear(measured, play(t0, inverted), 0.0);
         expectJointsNear(mirrorIf(inverted, posture(0.0)), play(t0 + 0.25, inverted));
         expectJointsNear(mirrorIf(inverted, posture(0.5)), play(t0 + 0.75, inverted));
         expectJointsNear(mirrorIf(inverted, posture(1.0)), play(t0 + 1.25, inverted));
@@ -252,7 +256,7 @@ TEST_F(ComplexKeyframePageTest, PlaysTheSubPagesInOrderWithTheirEntryMirrorAndRa
         EXPECT_TRUE(page.hasFinished());
         expectJointsNear(mirrorIf(!inverted, posture(3.0)), play(t0 + 3.0, inverted));
         EXPECT_TRUE(page.hasFinished());
-        expectJointsNear(NaoJoints(), play(t0 + 3.25, inverted), 0.0);
+        expectJointsNear(measured, play(t0 + 3.25, inverted), 0.0);
         EXPECT_FALSE(page.hasFinished());
         page.reset();
     }

@@ -21,10 +21,35 @@ static_assert(!std::is_copy_assignable<BehaviorFactory>::value, "behaviours poin
 TEST(BehaviorFactory, EachBehaviourPointsBackAtItsOwnFactoryAndStartsWithoutARequest) {
     BehaviorFactory factory;
     BehaviorFactory other;
-    const Behavior *behaviours[] = {&factory.getNavigatePosition(), &factory.getPotentialFieldNavigationBehavior(),
-                                    &factory.getConductBall(),      &factory.getFollowLine(),
-                                    &factory.getCircleBall(),       &factory.getKickBehavior(),
-                                    &factory.getNavigateToBall()};
+    const Behavior *behaviours[] = {&factory.getGoalieBehavior(),
+                                    &factory.getNavigatePosition(),
+                                    &factory.getPotentialFieldNavigationBehavior(),
+                                    &factory.getConductBall(),
+                                    &factory.getFollowLine(),
+                                    &factory.getFocusBall(),
+                                    &factory.getCircleBall(),
+                                    &factory.getKickBehavior(),
+                                    &factory.getDeadBallBehavior(),
+                                    &factory.getNavigateToBall(),
+                                    &factory.getBeamBehavior(),
+                                    &factory.getDataExtractionBehavior(),
+                                    &factory.getSetPlay(),
+                                    &factory.getBeforeKickOffSetPlay(),
+                                    &factory.getGameOverSetPlay(),
+                                    &factory.getOpponentCornerKickSetPlay(),
+                                    &factory.getOpponentFreeKickSetPlay(),
+                                    &factory.getOpponentGoalKickSetPlay(),
+                                    &factory.getOpponentGoalSetPlay(),
+                                    &factory.getOpponentKickInSetPlay(),
+                                    &factory.getOpponentKickOffSetPlay(),
+                                    &factory.getOpponentOffsideSetPlay(),
+                                    &factory.getOwnCornerKickSetPlay(),
+                                    &factory.getOwnFreeKickSetPlay(),
+                                    &factory.getOwnGoalKickSetPlay(),
+                                    &factory.getOwnGoalSetPlay(),
+                                    &factory.getOwnKickInSetPlay(),
+                                    &factory.getOwnKickOffSetPlay(),
+                                    &factory.getOwnOffsideSetPlay()};
     for (const Behavior *behaviour : behaviours) {
         EXPECT_EQ(behaviour->getFactory(), &factory);
         EXPECT_FALSE(behaviour->getMovementRequest());
@@ -33,6 +58,8 @@ TEST(BehaviorFactory, EachBehaviourPointsBackAtItsOwnFactoryAndStartsWithoutAReq
     EXPECT_DOUBLE_EQ(factory.getCircleBall().getRadius(), 0.2);
     EXPECT_EQ(Behavior().getFactory(), nullptr);
     EXPECT_FALSE(LookBehavior().getLookRequest());
+    EXPECT_FALSE(factory.getSetPlay().getBeamRequest());
+    EXPECT_FALSE(factory.getBeamBehavior().getBeamRequest());
 }
 
 TEST(BehaviorFactory, DelegationAdoptsTheSiblingsRequestEvenAnEmptyOne) {

@@ -51,6 +51,20 @@ public:
         world().stageBall(ballRecord);
         return *this;
     }
+    // s: the world's clock, and when the ball was last seen.
+    BehaviorScene &time(double now) {
+        world().stageTime(now);
+        return *this;
+    }
+    BehaviorScene &ballSeenAt(double time) {
+        ballRecord.setLastSeenTime(time);
+        world().stageBall(ballRecord);
+        return *this;
+    }
+    BehaviorScene &playMode(int relativePlayMode) {
+        world().stagePlayMode(relativePlayMode);
+        return *this;
+    }
     BehaviorScene &opponent(int number, double x, double y) { return player(number, x, y, false); }
     BehaviorScene &teammate(int number, double x, double y) { return player(number, x, y, true); }
 

@@ -1,0 +1,63 @@
+#include "decision_making/role/AttackingRole.h"
+
+#include <gtest/gtest.h>
+
+#include "../behavior/BehaviorScene.h"
+#include "control/WalkRequest.h"
+#include "decision_making/behavior/BehaviorFactory.h"
+#include "representations/PlayMode.h"
+
+namespace decision_making {
+namespace {
+
+using behavior::testing::BehaviorScene;
+using behavior::testing::walkOf;
+using representations::RelativePlayMode;
+
+TEST(AttackingRole, InPlayOnTheClosestGoesForTheBallAndTheOthersTakeTheirPlaces) {
+    for (bool closest : {true, false}) {
+        BehaviorScene scene(7);
+        scene.playMode(RelativePlayMode::PLAY_ON).self(-3, 0, 0).ball(0, 0);
+        if (!closest) {
+            scene.teammate(9, -0.5, 0);
+        }
+        role::AttackingRole attacker;
+        attacker.execute(scene.models());
+        // What the kick (toward the opponent goal) or the formation asks for
+        // from here, worked out apart.
+        behavior::BehaviorFactory reference;
+        behavior::Behavior *expected = &reference.getNavigateToStaticPosition();
+        if (closest) {
+            reference.getKickBehavior().setTarget(tesmera_lib::math::Vector2<double>(15, 0));
+            expected = &reference.getKickBehavior();
+        }
+        expected->behave(scene.models());
+        const auto walk = walkOf(attacker.getMovementRequest());
+        const auto expectedWalk = walkOf(expected->getMovementRequest());
+        ASSERT_TRUE(walk && expectedWalk) << closest;
+        EXPECT_EQ(expectedWalk->getVelocity().translationX, walk->getVelocity().translationX) << closest;
+        EXPECT_EQ(expectedWalk->getVelocity().translationY, walk->getVelocity().translationY) << closest;
+        EXPECT_EQ(expectedWalk->getVelocity().psi, walk->getVelocity().psi) << closest;
+        EXPECT_FALSE(attacker.getBeamRequest());
+    }
+}
+
+TEST(AttackingRole, InSetPlaysFollowsTheSetPlayAndKeepsItsBeam) {
+    BehaviorScene scene(5);
+    scene.self(-3, 0, 0).ball(0, 0);
+    role::AttackingRole attacker;
+    scene.playMode(RelativePlayMode::BEFORE_KICK_OFF);
+    attacker.execute(scene.models());
+    ASSERT_TRUE(attacker.getBeamRequest());
+    EXPECT_EQ(-6.0, attacker.getBeamRequest()->translationX);
+    EXPECT_EQ(2.0, attacker.getBeamRequest()->translationY);
+    // An opponent kick-in: the set play walks, and no beam is asked for in a
+    // mode in which the server takes none.
+    scene.playMode(RelativePlayMode::OPPONENT_KICK_IN).ball(3, 10);
+    attacker.execute(scene.models());
+    EXPECT_TRUE(walkOf(attacker.getMovementRequest()));
+    EXPECT_FALSE(attacker.getBeamRequest());
+}
+
+} // namespace
+} // namespace decision_making
