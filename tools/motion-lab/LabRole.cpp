@@ -4,6 +4,7 @@
 
 #include "control/LookRequest.h"
 #include "control/WalkRequest.h"
+#include "decision_making/behavior/FocusBall.h"
 #include "decision_making/behavior/KickBehavior.h"
 #include "decision_making/behavior/NavigateToPosition.h"
 #include "modeling/Modeling.h"
@@ -92,6 +93,13 @@ void LabRole::navigateTo(modeling::Modeling &modeling, const Pose2D &target) {
 }
 
 void LabRole::behaveSee(modeling::Modeling &modeling) {
+    // Kicking, the head does what the player's roles do with it.
+    if (task == Task::KICK) {
+        auto &focus = factory.getFocusBall();
+        focus.behave(modeling);
+        lookRequest = focus.getLookRequest();
+        return;
+    }
     lookRequest = std::make_shared<control::LookRequest>(scan.at(modeling.getWorldModel().getTime()));
 }
 

@@ -13,8 +13,8 @@ namespace motion_lab {
 
 // The lab's own role, for trials that measure the decision core: it runs
 // one navigation task that the trial picks, and scans with the head while
-// it does (the player's own looking is not built yet). Field frame, own goal
-// at x = -15.
+// it does, as the navigation trials were measured; kicking, it looks as the
+// player's roles do. Field frame, own goal at x = -15.
 class LabRole : public decision_making::role::Role {
 public:
     // Distances of the approach to the ball, m: the pose it ends in behind
@@ -38,7 +38,8 @@ public:
     void goTo(const tesmera_lib::math::Pose2D &pose);
     // A fixed walk velocity (psi rad/s, x and y m/s, robot frame).
     void walk(const tesmera_lib::math::Pose2D &velocity);
-    // The player's own kick behaviour, sending the ball to `target`.
+    // The player's own kick behaviour, sending the ball to `target`, with
+    // the roles' own look (FocusBall) instead of the scan.
     void kickTo(const tesmera_lib::math::Vector2<double> &target);
     // How many cycles so far the kick behaviour asked for the kick itself,
     // not a walk. The core skips the role while the robot lies, so a count
