@@ -3,15 +3,13 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
-#include <memory>
 
+#include "CoreStart.h"
 #include "DecisionPlan.h"
 #include "LabRole.h"
 #include "Posture.h"
 #include "TrialSetup.h"
 #include "Trials.h"
-#include "decision_making/DecisionMakingImpl.h"
-#include "modeling/Modeling.h"
 #include "tesmera_lib/math/MathUtils.h"
 
 namespace motion_lab {
@@ -43,23 +41,6 @@ const double BALL_FACING_TOLERANCE = 20.0; // degrees
 
 double headingErrorDegrees(double heading, double target) {
     return std::fabs(MathUtils::radiansToDegrees(MathUtils::normalizeAngle(heading - target)));
-}
-
-// The decision core with the lab's role, in charge of the agent from now on.
-std::shared_ptr<LabRoleStrategy> handOverToCore(LabSession &session) {
-    auto strategy = std::make_shared<LabRoleStrategy>();
-    session.script().handOver(std::make_shared<decision_making::DecisionMakingImpl>(strategy));
-    return strategy;
-}
-
-// Set down, then stand and scan until localised; the lab's role is in
-// charge from here on, standing.
-std::shared_ptr<LabRoleStrategy> startFrom(LabSession &session, const Pose2D &start) {
-    TrialSetup::placeRobot(session, start.translationX, start.translationY, MathUtils::radiansToDegrees(start.psi));
-    session.modeling().getWorldModel().getSelfModel().resetLocalizer();
-    auto strategy = handOverToCore(session);
-    strategy->role.stand();
-    return strategy;
 }
 
 bool behindBall(const PoseSample &robot, const tesmera_lib::math::Vector3<double> &ball) {
@@ -107,7 +88,7 @@ private:
 
 TrialResult runGoToBallTrial(LabSession &session, const TrialSpec &spec, int run) {
     const DecisionPlan::BallSpot spot = DecisionPlan::ballSpot(spec.label);
-    auto strategy = startFrom(session, DecisionPlan::BALL_START);
+    auto strategy = startUnderLabRole(session, DecisionPlan::BALL_START);
     TrialSetup::placeBall(session, spot.x, spot.y);
     session.runFor(LOCALIZE_SECONDS);
 
@@ -142,7 +123,7 @@ TrialResult runGoToBallTrial(LabSession &session, const TrialSpec &spec, int run
 
 TrialResult runGoToPoseTrial(LabSession &session, const TrialSpec &spec, int run) {
     const Pose2D target = DecisionPlan::poseTarget(spec.label);
-    auto strategy = startFrom(session, DecisionPlan::POSE_START);
+    auto strategy = startUnderLabRole(session, DecisionPlan::POSE_START);
     session.runFor(LOCALIZE_SECONDS);
 
     const double start = session.time();
@@ -205,7 +186,7 @@ TrialResult runDecisionGetUpTrial(LabSession &session, const TrialSpec &spec, in
 
     // The role wants to walk on; the core has to get the robot up first.
     const double handedOver = session.time();
-    auto strategy = handOverToCore(session);
+    auto strategy = handOverToLabRole(session);
     strategy->role.walk(Pose2D(0.0, DecisionPlan::WALK_ON_SPEED, 0.0));
     HoldTimer walking;
     const bool walkingAgain = session.runUntil(

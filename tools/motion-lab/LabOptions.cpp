@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <stdexcept>
 
 #include <boost/program_options.hpp>
 
+#include "SetPlayPlan.h"
+#include "TrialPlan.h"
 #include "representations/TesmeraConstants.h"
 #include "utils/command_line_parser/AgentCommandLineParser.h"
 #include "utils/command_line_parser/CommandLineParser.h"
@@ -34,7 +37,9 @@ po::options_description makeOptions() {
          "stand, walk, turn, square, getup-front, getup-back, kick, zmp-kick, all (the motions), "
          "fall-detect or camera-height (the agent model), localize or kidnap (the self-localisation), "
          "ball or players (the world model's ball and other players), "
-         "goto-ball, goto-ball-around, goto-pose or get-up (the decision core)")
+         "goto-ball, goto-ball-around, goto-pose, get-up, kick-to-target or set-plays (the decision core)")
+        ("part", po::value<std::string>(), "the decision core's trials: run only the part of this label, e.g. "
+                                           "kick-from-behind or set-play-kick-in")
         ("repeat", po::value<int>(), "run the trial (or all trials) N times")
         ("seconds", po::value<double>(), "length of stand, walk and turn; time limit of the others (not ball, "
                                          "players: their placements set their length)")
@@ -100,7 +105,7 @@ const std::vector<std::string> &trialNames() {
                                                    "all",         "fall-detect",   "camera-height", "localize",
                                                    "kidnap",      "ball",          "players",
                                                    "goto-ball",   "goto-ball-around", "goto-pose",
-                                                   "get-up"};
+                                                   "get-up",      "kick-to-target",   "set-plays"};
     return names;
 }
 
@@ -164,6 +169,16 @@ LabOptions parseLabOptions(int argc, const char *const *argv) {
     if (!isOneOf(options.trial, trialNames())) {
         throw CommandLineError("unknown trial \"" + options.trial + "\"; the trials are " + joined(trialNames()));
     }
+    // Our kick-off is the kicker's alone.
+    if (options.trial == "set-plays" && !values.count("agent-number") && !options.everyType) {
+        options.agentNumber = SetPlayPlan::KICKER_NUMBER;
+    }
+    if (values.count("part")) {
+        if (!isDecisionTrial(options.trial)) {
+            throw CommandLineError("--part applies to the decision core's trials, not --trial " + options.trial);
+        }
+        options.part = values["part"].as<std::string>();
+    }
     if (values.count("repeat")) {
         options.repeat = values["repeat"].as<int>();
         if (options.repeat < 1) {
@@ -214,6 +229,13 @@ LabOptions parseLabOptions(int argc, const char *const *argv) {
         // The ZMP kick engine is built for one leg.
         if (options.trial == "zmp-kick" && *options.leg != "right") {
             throw CommandLineError("the ZMP kick kicks with the right leg only");
+        }
+    }
+    if (options.part) {
+        try {
+            planTrials(options);
+        } catch (const std::invalid_argument &error) {
+            throw CommandLineError(error.what());
         }
     }
     return options;

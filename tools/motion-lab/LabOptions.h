@@ -31,6 +31,9 @@ struct LabOptions {
     std::optional<std::string> leg;
     // Kick: the keyframe page to play instead of the leg's kick.
     std::optional<std::string> page;
+    // The decision core's trials: run only the part of this label (e.g.
+    // kick-from-behind) instead of all.
+    std::optional<std::string> part;
     // Where to write every exact pose the trials saw (CSV); none when empty.
     std::string traceFile;
     // Run the trials once for each robot type the team fields, each with

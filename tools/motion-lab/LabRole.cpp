@@ -4,6 +4,8 @@
 
 #include "control/LookRequest.h"
 #include "control/WalkRequest.h"
+#include "decision_making/behavior/FocusBall.h"
+#include "decision_making/behavior/KickBehavior.h"
 #include "decision_making/behavior/NavigateToPosition.h"
 #include "modeling/Modeling.h"
 
@@ -20,6 +22,11 @@ void LabRole::goTo(const Pose2D &target) {
 void LabRole::walk(const Pose2D &walkVelocity) {
     task = Task::WALK;
     velocity = walkVelocity;
+}
+
+void LabRole::kickTo(const Vector2<double> &target) {
+    task = Task::KICK;
+    kickTarget = target;
 }
 
 Pose2D LabRole::behindBallTarget(const Vector2<double> &self, const Vector2<double> &ball,
@@ -52,6 +59,16 @@ void LabRole::behaveMovement(modeling::Modeling &modeling) {
     case Task::GO_TO_POSE:
         navigateTo(modeling, pose);
         return;
+    case Task::KICK: {
+        auto &kick = factory.getKickBehavior();
+        kick.setTarget(kickTarget);
+        kick.behave(modeling);
+        movementRequest = kick.getMovementRequest();
+        if (kick.getState() == decision_making::behavior::KickBehavior::KICK) {
+            ++kickRequestCycles;
+        }
+        return;
+    }
     case Task::GO_BEHIND_BALL: {
         if (!world.getBall().isRelevant()) {
             movementRequest = std::make_shared<control::WalkRequest>(Pose2D(SEARCH_TURN_RATE, 0.0, 0.0));
@@ -76,6 +93,13 @@ void LabRole::navigateTo(modeling::Modeling &modeling, const Pose2D &target) {
 }
 
 void LabRole::behaveSee(modeling::Modeling &modeling) {
+    // Kicking, the head does what the player's roles do with it.
+    if (task == Task::KICK) {
+        auto &focus = factory.getFocusBall();
+        focus.behave(modeling);
+        lookRequest = focus.getLookRequest();
+        return;
+    }
     lookRequest = std::make_shared<control::LookRequest>(scan.at(modeling.getWorldModel().getTime()));
 }
 

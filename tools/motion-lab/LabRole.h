@@ -13,8 +13,8 @@ namespace motion_lab {
 
 // The lab's own role, for trials that measure the decision core: it runs
 // one navigation task that the trial picks, and scans with the head while
-// it does (the player's own looking is not built yet). Field frame, own goal
-// at x = -15.
+// it does, as the navigation trials were measured; kicking, it looks as the
+// player's roles do. Field frame, own goal at x = -15.
 class LabRole : public decision_making::role::Role {
 public:
     // Distances of the approach to the ball, m: the pose it ends in behind
@@ -29,7 +29,7 @@ public:
     // counter-clockwise), as the player's own roles do.
     static constexpr double SEARCH_TURN_RATE = Role::LOST_BALL_TURN_RATE;
 
-    enum class Task { STAND, GO_BEHIND_BALL, GO_TO_POSE, WALK };
+    enum class Task { STAND, GO_BEHIND_BALL, GO_TO_POSE, WALK, KICK };
 
     void stand() { task = Task::STAND; }
     // Behind the ball, facing the opponent goal's centre; while the ball is
@@ -38,6 +38,13 @@ public:
     void goTo(const tesmera_lib::math::Pose2D &pose);
     // A fixed walk velocity (psi rad/s, x and y m/s, robot frame).
     void walk(const tesmera_lib::math::Pose2D &velocity);
+    // The player's own kick behaviour, sending the ball to `target`, with
+    // the roles' own look (FocusBall) instead of the scan.
+    void kickTo(const tesmera_lib::math::Vector2<double> &target);
+    // How many cycles so far the kick behaviour asked for the kick itself,
+    // not a walk. The core skips the role while the robot lies, so a count
+    // that did not move says nothing was asked this cycle.
+    long kickRequests() const { return kickRequestCycles; }
 
     // Where GO_BEHIND_BALL heads this cycle for a robot at `self` and the ball
     // at `ball`, with the goal at `goal`: straight to the pose behind the
@@ -56,6 +63,8 @@ private:
 
     Task task = Task::STAND;
     tesmera_lib::math::Pose2D pose;
+    tesmera_lib::math::Vector2<double> kickTarget;
+    long kickRequestCycles = 0;
     tesmera_lib::math::Pose2D velocity;
     // ±60° keeps the ball and the goal's landmarks in view most of the time.
     HeadScan scan{1.0471975511965976, 4.0, 0.0};

@@ -218,6 +218,10 @@ PlaySide::PLAY_SIDE LabSession::playSide() const {
                                                              : PlaySide::UNKNOWN;
 }
 
+int LabSession::playMode() const {
+    return player->getPerception().getAgentPerception().getGameState().getPlayMode();
+}
+
 const Pose2D &LabSession::selfEstimate() {
     return player->getModeling().getWorldModel().getSelf().getPosition();
 }

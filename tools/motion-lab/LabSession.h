@@ -110,6 +110,9 @@ public:
     std::string side() const;
     // UNKNOWN until the server has named it.
     representations::PlaySide::PLAY_SIDE playSide() const;
+    // The server's play mode as this cycle's message gave it (a
+    // representations::PlayMode value, by field side).
+    int playMode() const;
     // The self model's estimate of the robot's pose (field frame).
     const tesmera_lib::math::Pose2D &selfEstimate();
     int agentNumber() const { return uniformNumber; }

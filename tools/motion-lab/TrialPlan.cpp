@@ -1,12 +1,16 @@
 #include "TrialPlan.h"
 
+#include <algorithm>
 #include <set>
+#include <stdexcept>
 
 #include <utility>
 
 #include "BallPlan.h"
 #include "DecisionPlan.h"
+#include "KickPlan.h"
 #include "PlayerPlan.h"
+#include "SetPlayPlan.h"
 #include "agent/SoccerPlayer.h"
 #include "control/keyframe/KeyframeType.h"
 
@@ -47,6 +51,9 @@ double defaultSeconds(const std::string &trial) {
     }
     if (trial == "get-up") {
         return D::GETUP_SECONDS;
+    }
+    if (trial == "kick-to-target") {
+        return D::KICK_TO_TARGET_SECONDS;
     }
     return D::KICK_SECONDS;
 }
@@ -134,6 +141,17 @@ std::vector<TrialSpec> decision(const LabOptions &options) {
         for (const auto &spot : DecisionPlan::ballSpots(trial)) {
             plan.push_back(spec(trial, spot.label, options));
         }
+    } else if (trial == "kick-to-target") {
+        for (const auto &placement : KickPlan::placements()) {
+            plan.push_back(spec(trial, placement.label, options));
+        }
+    } else if (trial == "set-plays") {
+        for (const auto &play : SetPlayPlan::setPlays()) {
+            TrialSpec setPlay = spec(trial, play.label, options);
+            setPlay.seconds =
+                options.seconds.value_or(play.own ? SetPlayPlan::OWN_SECONDS : SetPlayPlan::OPPONENT_SECONDS);
+            plan.push_back(setPlay);
+        }
     } else if (trial == "goto-pose") {
         for (const auto &target : DecisionPlan::poseTargets()) {
             plan.push_back(spec(trial, target.label, options));
@@ -199,7 +217,16 @@ std::vector<TrialSpec> planTrials(const LabOptions &options) {
         return ball(options);
     }
     if (isDecisionTrial(options.trial)) {
-        return decision(options);
+        std::vector<TrialSpec> plan = decision(options);
+        if (options.part) {
+            plan.erase(std::remove_if(plan.begin(), plan.end(),
+                                      [&](const TrialSpec &spec) { return spec.label != *options.part; }),
+                       plan.end());
+            if (plan.empty()) {
+                throw std::invalid_argument("--trial " + options.trial + " has no part \"" + *options.part + "\"");
+            }
+        }
+        return plan;
     }
     if (options.trial != "all") {
         return {single(options)};
@@ -224,7 +251,8 @@ std::vector<TrialSpec> planTrials(const LabOptions &options) {
 }
 
 bool isDecisionTrial(const std::string &trial) {
-    return trial == "goto-ball" || trial == "goto-ball-around" || trial == "goto-pose" || trial == "get-up";
+    return trial == "goto-ball" || trial == "goto-ball-around" || trial == "goto-pose" || trial == "get-up" ||
+           trial == "kick-to-target" || trial == "set-plays";
 }
 
 std::vector<int> agentNumbersToMeasure(const LabOptions &options) {

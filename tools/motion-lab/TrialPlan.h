@@ -14,7 +14,7 @@ namespace motion_lab {
 struct TrialSpec {
     // stand, walk, turn, square, getup-front, getup-back, kick, zmp-kick,
     // fall-detect, camera-height, localize, kidnap, ball, players, goto-ball,
-    // goto-ball-around, goto-pose, get-up
+    // goto-ball-around, goto-pose, get-up, kick-to-target, set-plays
     std::string trial;
     std::string label; // the variant, e.g. walk-forward, kick-left
     // Length of a stand, walk or turn; time limit of the others.
@@ -57,6 +57,8 @@ struct TrialDefaults {
     // Time limits of the decision core's trials: twice what they should take.
     static constexpr double GOTO_BALL_SECONDS = 30.0;
     static constexpr double GOTO_POSE_SECONDS = 40.0;
+    // Until the kick; the ball then gets its own time to come to rest.
+    static constexpr double KICK_TO_TARGET_SECONDS = 20.0;
 };
 
 // The trials of one repeat, in the order they run. fall-detect is one
@@ -65,7 +67,9 @@ struct TrialDefaults {
 // across the field; ball one per part of its plan (BallPlan), each as long
 // as its placements take, as is players.
 // goto-ball, goto-ball-around, goto-pose and get-up run the decision core:
-// one trial per ball spot, pose or fall page (DecisionPlan).
+// one trial per ball spot, pose or fall page (DecisionPlan); kick-to-target
+// one per placement (KickPlan) and set-plays one per play mode
+// (SetPlayPlan), whose own time limits hold unless --seconds is given.
 std::vector<TrialSpec> planTrials(const LabOptions &options);
 bool isDecisionTrial(const std::string &trial);
 

@@ -45,6 +45,12 @@ TrialResult runTrial(LabSession &session, const TrialSpec &spec, int run) {
     if (spec.trial == "get-up") {
         return runDecisionGetUpTrial(session, spec, run);
     }
+    if (spec.trial == "kick-to-target") {
+        return runKickToTargetTrial(session, spec, run);
+    }
+    if (spec.trial == "set-plays") {
+        return runSetPlayTrial(session, spec, run);
+    }
     throw std::invalid_argument("no trial named \"" + spec.trial + "\"");
 }
 

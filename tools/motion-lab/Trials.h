@@ -47,6 +47,11 @@ TrialResult runPlayersTrial(LabSession &session, const TrialSpec &spec, int run)
 TrialResult runGoToBallTrial(LabSession &session, const TrialSpec &spec, int run);
 TrialResult runGoToPoseTrial(LabSession &session, const TrialSpec &spec, int run);
 TrialResult runDecisionGetUpTrial(LabSession &session, const TrialSpec &spec, int run);
+// The player's kick behaviour at the opponent goal from placements around
+// the ball (KickPlan), and the player's own decision making in the set plays
+// the trainer stages (SetPlayPlan).
+TrialResult runKickToTargetTrial(LabSession &session, const TrialSpec &spec, int run);
+TrialResult runSetPlayTrial(LabSession &session, const TrialSpec &spec, int run);
 
 } // namespace motion_lab
 

@@ -71,6 +71,15 @@ TEST(LabOptionsTest, ReadsEveryOption) {
     EXPECT_EQ(parse({"--trial", "players", "--repeat", "2"}).repeat, 2);
 }
 
+TEST(LabOptionsTest, SetPlaysPlayTheKickerUnlessANumberIsGivenAndPartsPickOnePlacement) {
+    EXPECT_EQ(parse({"--trial", "set-plays"}).agentNumber, 10) << "our kick-off is the kicker's";
+    EXPECT_EQ(parse({"--trial", "set-plays", "--agent-number", "4"}).agentNumber, 4);
+    EXPECT_TRUE(parse({"--trial", "set-plays", "--every-type"}).everyType);
+    EXPECT_EQ(parse({"--trial", "kick-to-target"}).agentNumber, 1);
+    EXPECT_EQ(*parse({"--trial", "kick-to-target", "--part", "goal-from-10m"}).part, "goal-from-10m");
+    EXPECT_FALSE(parse({"--trial", "kick-to-target"}).part);
+}
+
 TEST(LabOptionsTest, HelpNeedsNoTrial) {
     EXPECT_TRUE(parse({"--help"}).help);
     EXPECT_TRUE(parse({"--help", "--repeat", "0"}).help) << "nothing else is checked";
@@ -129,6 +138,8 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{{"--trial", "kidnap", "--mode", "5"}, "--mode"},
                       RefusedCase{{"--trial", "ball", "--seconds", "30"}, "--seconds"},
                       RefusedCase{{"--trial", "players", "--seconds", "30"}, "--seconds"},
-                      RefusedCase{{"--trial", "players", "--mode", "5"}, "--mode"}));
+                      RefusedCase{{"--trial", "players", "--mode", "5"}, "--mode"},
+                      RefusedCase{{"--trial", "walk", "--part", "walk"}, "--part"},
+                      RefusedCase{{"--trial", "kick-to-target", "--part", "set-play-kick-in"}, "set-play-kick-in"}));
 
 } // namespace

@@ -1,7 +1,9 @@
 #include "TrialPlan.h"
 
 #include "BallPlan.h"
+#include "KickPlan.h"
 #include "PlayerPlan.h"
+#include "SetPlayPlan.h"
 
 #include <gtest/gtest.h>
 
@@ -177,4 +179,27 @@ TEST(TrialPlanTest, PlayersRunsEveryRound) {
     EXPECT_EQ(plan[0].label, "players");
     EXPECT_DOUBLE_EQ(plan[0].seconds,
                      motion_lab::PLAYER_ROUND_SECONDS * static_cast<double>(motion_lab::playerRounds().size()));
+}
+
+TEST(TrialPlanTest, KickToTargetRunsEveryPlacementOrTheOnePartAsked) {
+    LabOptions options = trial("kick-to-target");
+    const auto all = planTrials(options);
+    EXPECT_EQ(all.size(), motion_lab::KickPlan::placements().size());
+    for (const auto &spec : all) {
+        EXPECT_DOUBLE_EQ(spec.seconds, 20.0);
+    }
+    options.part = "kick-from-behind";
+    options.seconds = 8.0;
+    const auto plan = planTrials(options);
+    ASSERT_EQ(plan.size(), 1u);
+    EXPECT_EQ(plan[0].label, "kick-from-behind");
+    EXPECT_DOUBLE_EQ(plan[0].seconds, 8.0);
+}
+
+TEST(TrialPlanTest, SetPlaysGiveOurOwnModesLongerThanTheOpponents) {
+    const auto plan = planTrials(trial("set-plays"));
+    EXPECT_EQ(plan.size(), motion_lab::SetPlayPlan::setPlays().size());
+    for (const auto &spec : plan) {
+        EXPECT_DOUBLE_EQ(spec.seconds, motion_lab::SetPlayPlan::setPlay(spec.label).own ? 30.0 : 10.0) << spec.label;
+    }
 }

@@ -1,0 +1,54 @@
+#include "SetPlayPlan.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "representations/PlayMode.h"
+
+namespace motion_lab {
+
+using representations::PlayMode;
+using tesmera_lib::math::Pose2D;
+using tesmera_lib::math::Vector2;
+
+namespace {
+
+// The robot at (x, y), facing the ball.
+SetPlayPlan::SetPlay play(const std::string &label, int whenLeft, int whenRight, bool own, Vector2<double> ball,
+                          double x, double y) {
+    return {label, whenLeft, whenRight, own, ball, Pose2D(std::atan2(ball.y - y, ball.x - x), x, y)};
+}
+
+} // namespace
+
+const std::vector<SetPlayPlan::SetPlay> &SetPlayPlan::setPlays() {
+    static const std::vector<SetPlay> table = {
+        // Ours: from behind the ball, as the roles will come to it.
+        play("set-play-kick-off", PlayMode::KICK_OFF_LEFT, PlayMode::KICK_OFF_RIGHT, true, {0.0, 0.0}, -2.5, 0.0),
+        play("set-play-kick-in", PlayMode::KICK_IN_LEFT, PlayMode::KICK_IN_RIGHT, true, {3.0, 10.0}, 1.0, 8.0),
+        play("set-play-corner-kick", PlayMode::CORNER_KICK_LEFT, PlayMode::CORNER_KICK_RIGHT, true, {15.0, 10.0}, 13.0, 8.0),
+        play("set-play-goal-kick", PlayMode::GOAL_KICK_LEFT, PlayMode::GOAL_KICK_RIGHT, true, {-13.0, 0.0}, -11.0, 1.5),
+        play("set-play-free-kick", PlayMode::FREE_KICK_LEFT, PlayMode::FREE_KICK_RIGHT, true, {4.0, 2.0}, 2.0, 0.5),
+        // Theirs: the robot 2.5 m from the ball on our goal's side.
+        play("set-play-opponent-kick-in", PlayMode::KICK_IN_RIGHT, PlayMode::KICK_IN_LEFT, false, {3.0, 10.0}, 1.0, 8.0),
+        play("set-play-opponent-corner-kick", PlayMode::CORNER_KICK_RIGHT, PlayMode::CORNER_KICK_LEFT, false, {-15.0, 10.0}, -13.0, 8.5),
+        play("set-play-opponent-goal-kick", PlayMode::GOAL_KICK_RIGHT, PlayMode::GOAL_KICK_LEFT, false, {13.0, 0.0}, 10.5, 0.0),
+        play("set-play-opponent-free-kick", PlayMode::FREE_KICK_RIGHT, PlayMode::FREE_KICK_LEFT, false, {-4.0, 2.0}, -6.5, 2.0),
+    };
+    return table;
+}
+
+const SetPlayPlan::SetPlay &SetPlayPlan::setPlay(const std::string &label) {
+    for (const SetPlay &candidate : setPlays()) {
+        if (candidate.label == label) {
+            return candidate;
+        }
+    }
+    throw std::invalid_argument("no set play for \"" + label + "\"");
+}
+
+int SetPlayPlan::serverMode(const SetPlay &play, representations::PlaySide::PLAY_SIDE side) {
+    return side == representations::PlaySide::RIGHT ? play.whenRight : play.whenLeft;
+}
+
+} // namespace motion_lab
