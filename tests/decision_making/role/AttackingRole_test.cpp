@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../behavior/BehaviorScene.h"
+#include "control/KeyframeRequest.h"
 #include "control/WalkRequest.h"
 #include "decision_making/behavior/BehaviorFactory.h"
 #include "representations/PlayMode.h"
@@ -57,6 +58,44 @@ TEST(AttackingRole, InSetPlaysFollowsTheSetPlayAndKeepsItsBeam) {
     attacker.execute(scene.models());
     EXPECT_TRUE(walkOf(attacker.getMovementRequest()));
     EXPECT_FALSE(attacker.getBeamRequest());
+}
+
+// The kick-off taker may not touch the ball again before another player has.
+TEST(AttackingRole, TheKickOffTakerKeepsOffTheBallUntilSomebodyElseCameToIt) {
+    BehaviorScene scene(10);
+    scene.ball(0, 0).self(-1, 0, 0);
+    // Where the kick toward the kick-off target is taken from.
+    behavior::BehaviorFactory reference;
+    reference.getKickBehavior().setTarget(tesmera_lib::math::Vector2<double>(5, -8.7));
+    reference.getKickBehavior().behave(scene.models());
+    const tesmera_lib::math::Pose2D kickPose = reference.getKickBehavior().getDesiredPose();
+    scene.self(kickPose.translationX, kickPose.translationY, kickPose.psi);
+
+    role::AttackingRole taker;
+    scene.playMode(RelativePlayMode::OWN_KICK_OFF);
+    taker.execute(scene.models());
+    ASSERT_TRUE(std::dynamic_pointer_cast<control::KeyframeRequest>(taker.getMovementRequest()));
+    EXPECT_TRUE(taker.isKickTaker());
+
+    // Play on, the ball a metre on and nobody else near it: to the formation.
+    scene.playMode(RelativePlayMode::PLAY_ON).ball(1.0, -0.5);
+    taker.execute(scene.models());
+    EXPECT_TRUE(taker.isKickTaker());
+    behavior::BehaviorFactory formation;
+    formation.getNavigateToStaticPosition().behave(scene.models());
+    ASSERT_TRUE(walkOf(taker.getMovementRequest()));
+    EXPECT_EQ(walkOf(formation.getNavigateToStaticPosition().getMovementRequest())->getVelocity().psi,
+              walkOf(taker.getMovementRequest())->getVelocity().psi);
+
+    // A teammate came to the ball: the ball is anybody's again.
+    scene.teammate(9, 1.2, -0.6);
+    taker.execute(scene.models());
+    EXPECT_FALSE(taker.isKickTaker());
+
+    // A new set play starts afresh.
+    scene.playMode(RelativePlayMode::OPPONENT_KICK_IN);
+    taker.execute(scene.models());
+    EXPECT_FALSE(taker.isKickTaker());
 }
 
 } // namespace
