@@ -11,8 +11,8 @@ namespace behavior {
 // A tool for collecting kick data: approaches the ball and kicks it toward
 // the target again and again, timing the approach and the wait between
 // kicks. Kicks as the kick behaviour does, with looser positioning (1 m for
-// both the approach and the kick distance, so it never fine-positions) and
-// a wider circle; its own data state cycles
+// both the approach and the kick distance, so it fine-positions only to
+// turn) and a wider circle for far kicks; its own data state cycles
 //   KICKING → SETTLING (ball gone) → RETURNING → WAITING (near the ball) → KICKING.
 // The timings stay in the behaviour (getKickTime, getWaitTime). Nothing in
 // the player's decisions runs it.

@@ -50,7 +50,7 @@ void KickBehavior::behave(modeling::Modeling &modeling) {
     // not of the one chosen last cycle (none in the first cycle).
     setKick(ball);
     updateState(self, ball);
-    findState(self, ball);
+    findState(self, ball, world.getTime());
     act(modeling, self, ball);
 }
 
@@ -59,7 +59,8 @@ void KickBehavior::setKick(const Pose2D &ball) {
     const double dy = target.y - ball.translationY;
     currentKick = kickManager.getKick(std::hypot(dx, dy), std::atan2(dy, dx));
     kickParameters = currentKick->getKickParameters();
-    circleRadius = tolerances.circleBallRatio * kickParameters.getRelativeSelfPosition().abs();
+    circleRadius =
+        std::max(MIN_CIRCLE_RADIUS, tolerances.circleBallRatio * kickParameters.getRelativeSelfPosition().abs());
     if (factory != nullptr) {
         // A fresh circle every cycle: no circling state outlives the cycle.
         factory->getCircleBall() =
@@ -76,20 +77,31 @@ void KickBehavior::updateState(const Pose2D &self, const Pose2D &ball) {
     desiredPose = Pose2D(relative.psi, ball.translationX + relative.translationX, ball.translationY + relative.translationY);
 }
 
-void KickBehavior::findState(const Pose2D &self, const Pose2D &ball) {
+void KickBehavior::findState(const Pose2D &self, const Pose2D &ball, double now) {
+    if (holdsKick(ball, now)) {
+        return;
+    }
     const double distance =
         std::hypot(desiredPose.translationX - self.translationX, desiredPose.translationY - self.translationY);
     const Vector2<double> fromBall(self.translationX - ball.translationX, self.translationY - ball.translationY);
+    const double headingError = std::fabs(MathUtils::normalizeAngle(desiredPose.psi - self.psi));
     if (distance > tolerances.longDistanceOffset) {
         state = APPROACH;
     } else if (state != FINE_POSITIONING && angleBetween(fromBall, relativeKickPosition) > BEARING_TOLERANCE) {
         state = CIRCLE;
-    } else if (distance > tolerances.bestPositionDiff) {
-        const double headingError = std::fabs(MathUtils::normalizeAngle(desiredPose.psi - self.psi));
-        state = headingError > HEADING_TOLERANCE ? FINE_POSITIONING : KICK;
-    } else {
+    } else if (distance <= tolerances.bestPositionDiff && headingError <= KICK_HEADING_TOLERANCE) {
         state = KICK;
+        kickAskedAt = now;
+        ballAtKick = ball;
+    } else {
+        state = FINE_POSITIONING;
     }
+}
+
+bool KickBehavior::holdsKick(const Pose2D &ball, double now) const {
+    return state == KICK && kickAskedAt >= 0.0 && now - kickAskedAt < KICK_HOLD_TIME &&
+           std::hypot(ball.translationX - ballAtKick.translationX, ball.translationY - ballAtKick.translationY) <=
+               KICKED_BALL_DISTANCE;
 }
 
 void KickBehavior::act(modeling::Modeling &modeling, const Pose2D &self, const Pose2D &ball) {

@@ -18,12 +18,18 @@ namespace behavior {
 //   APPROACH          farther than LONG_DISTANCE_OFFSET from the kick pose:
 //                     walk to the ball, or beside it when it lies behind;
 //   CIRCLE            near, but the robot is not on the kick side of the
-//                     ball: circle the ball (walk mode CIRCLE);
-//   FINE_POSITIONING  on the kick side, farther than BEST_POSITION_DIFF,
-//                     heading off by more than HEADING_TOLERANCE: walk onto
-//                     the kick pose; once here the bearing test no longer
-//                     sends the robot back to circling;
-//   KICK              close enough, or farther with the heading right.
+//                     ball: circle the ball (walk mode CIRCLE), never nearer
+//                     than MIN_CIRCLE_RADIUS, so that the feet stay clear of it;
+//   FINE_POSITIONING  on the kick side, but farther than BEST_POSITION_DIFF
+//                     from the kick pose or turned more than
+//                     KICK_HEADING_TOLERANCE from its heading: walk onto it;
+//                     once here the bearing test no longer sends the robot
+//                     back to circling;
+//   KICK              on the pose: ask for the kick. The kick is asked for
+//                     again every cycle for KICK_HOLD_TIME, whatever the
+//                     estimates' jitter says, until the ball moves: a walk
+//                     finishes its step before a kick starts, and a request
+//                     given up within that step would be lost.
 // Own pose, ball or target not finite: no request and the state is kept.
 // Without a factory only the kick itself is requested.
 class KickBehavior : public Behavior {
@@ -36,16 +42,22 @@ public:
     // m, the distance to the kick pose below which the robot stops walking
     // at the ball and positions itself.
     static constexpr double LONG_DISTANCE_OFFSET = 0.6;
-    // m, the distance to the kick pose within which it kicks at once.
-    static constexpr double BEST_POSITION_DIFF = 0.15;
-    // The circling radius over the distance of the kick pose from the ball.
+    // m and rad (10 degrees): how near the kick pose, and how near its
+    // heading, the robot must stand to kick. The page sends the ball where
+    // it should only from its pose.
+    static constexpr double BEST_POSITION_DIFF = 0.06;
+    static constexpr double KICK_HEADING_TOLERANCE = 0.17453292519943295;
+    // The circling radius over the distance of the kick pose from the ball,
+    // and the smallest circling radius (m).
     static constexpr double CIRCLE_BALL_RATIO = 0.75;
+    static constexpr double MIN_CIRCLE_RADIUS = 0.3;
     // rad, largest angle at the ball between the robot and the kick pose
     // that counts as being on the kick side.
     static constexpr double BEARING_TOLERANCE = 0.05;
-    // rad (0.5 degrees), largest heading error for kicking from farther than
-    // BEST_POSITION_DIFF.
-    static constexpr double HEADING_TOLERANCE = 0.008726646259971648;
+    // s, how long a kick once asked for is asked for again, and m, how far
+    // the ball may move in that time before the kick counts as played.
+    static constexpr double KICK_HOLD_TIME = 1.0;
+    static constexpr double KICKED_BALL_DISTANCE = 0.1;
     // Passing a ball that lies behind, the robot aims this many circle radii
     // to its side.
     static constexpr double PASSING_SIDE_OFFSET = 1.3;
@@ -86,7 +98,8 @@ public:
 private:
     void setKick(const tesmera_lib::math::Pose2D &ball);
     void updateState(const tesmera_lib::math::Pose2D &self, const tesmera_lib::math::Pose2D &ball);
-    void findState(const tesmera_lib::math::Pose2D &self, const tesmera_lib::math::Pose2D &ball);
+    void findState(const tesmera_lib::math::Pose2D &self, const tesmera_lib::math::Pose2D &ball, double now);
+    bool holdsKick(const tesmera_lib::math::Pose2D &ball, double now) const;
     void act(modeling::Modeling &modeling, const tesmera_lib::math::Pose2D &self,
              const tesmera_lib::math::Pose2D &ball);
 
@@ -101,6 +114,10 @@ private:
     tesmera_lib::math::Pose2D relativePoseToBall;
     double circleRadius = 0.0;
     std::shared_ptr<kick_behavior::Kick> currentKick;
+    // When the kick was first asked for (s, world time), and where the ball
+    // lay then; negative while no kick is held.
+    double kickAskedAt = -1.0;
+    tesmera_lib::math::Pose2D ballAtKick;
 };
 
 } // namespace behavior

@@ -1,5 +1,6 @@
 #include "decision_making/behavior/DataExtractionBehavior.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <gtest/gtest.h>
@@ -58,9 +59,11 @@ TEST_F(DataExtractionBehaviorTest, KicksFromLooserPositionsThanTheKickBehaviour)
     run(1);
     EXPECT_EQ(KickBehavior::KICK, collector.getState());
     EXPECT_TRUE(std::dynamic_pointer_cast<control::KeyframeRequest>(collector.getMovementRequest()));
-    // Its circle is wider than the kick behaviour's.
+    // Its circle keeps the feet off the ball as the kick behaviour's does.
     EXPECT_NEAR(factory.getCircleBall().getRadius(),
-                DataExtractionBehavior::CIRCLE_BALL_RATIO * KickPlacement::LEFT_FOOT_BEHIND_BALL.abs(), 1e-12);
+                std::max(KickBehavior::MIN_CIRCLE_RADIUS,
+                         DataExtractionBehavior::CIRCLE_BALL_RATIO * KickPlacement::LEFT_FOOT_BEHIND_BALL.abs()),
+                1e-12);
     KickBehavior &kick = factory.getKickBehavior();
     kick.setTarget(Vector2<double>(5, 0));
     kick.behave(scene.models());

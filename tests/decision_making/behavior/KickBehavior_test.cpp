@@ -33,7 +33,8 @@ struct KickGeometry {
                                  KickPlacement::LEFT_FOOT_BEHIND_BALL.y * std::sin(heading),
                              KickPlacement::LEFT_FOOT_BEHIND_BALL.x * std::sin(heading) +
                                  KickPlacement::LEFT_FOOT_BEHIND_BALL.y * std::cos(heading)};
-    double radius = KickBehavior::CIRCLE_BALL_RATIO * KickPlacement::LEFT_FOOT_BEHIND_BALL.abs();
+    // 0.75 x 0.19 m would put the feet through the ball.
+    double radius = KickBehavior::MIN_CIRCLE_RADIUS;
 
     // On the line from the ball through the kick pose, this far beyond it.
     Pose2D onKickSide(double beyond, double headingError) const {
@@ -78,11 +79,10 @@ TEST_F(KickBehaviorTest, ChoosesTheStateFromDistanceBearingAndHeading) {
     const Case cases[] = {
         {"1 m behind the kick pose", {0, -1.2, -0.08}, KickBehavior::APPROACH},
         {"0.5 m away in front of the ball", {0, 0.3, 0}, KickBehavior::CIRCLE},
-        {"on the pose, heading 20 degrees off", geometry.onKickSide(0, degrees(20)), KickBehavior::KICK},
-        {"0.14 m off, heading 30 degrees off", geometry.onKickSide(0.14, degrees(-30)), KickBehavior::KICK},
-        {"0.3 m off, heading right", geometry.onKickSide(0.3, 0), KickBehavior::KICK},
-        {"0.3 m off, heading 0.4 degrees off", geometry.onKickSide(0.3, degrees(0.4)), KickBehavior::KICK},
-        {"0.3 m off, heading 0.6 degrees off", geometry.onKickSide(0.3, degrees(-0.6)), KickBehavior::FINE_POSITIONING},
+        {"on the pose, heading 9 degrees off", geometry.onKickSide(0, degrees(9)), KickBehavior::KICK},
+        {"0.05 m off, heading 9 degrees off", geometry.onKickSide(0.05, degrees(-9)), KickBehavior::KICK},
+        {"on the pose, heading 11 degrees off", geometry.onKickSide(0, degrees(11)), KickBehavior::FINE_POSITIONING},
+        {"0.07 m off, heading right", geometry.onKickSide(0.07, 0), KickBehavior::FINE_POSITIONING},
         {"0.55 m off, heading 5 degrees off", geometry.onKickSide(0.55, degrees(5)), KickBehavior::FINE_POSITIONING},
     };
     for (const Case &c : cases) {
@@ -138,8 +138,31 @@ TEST_F(KickBehaviorTest, FinePositioningIsNotSentBackToCirclingByTheBearing) {
     behaveFrom(aside);
     EXPECT_EQ(kick.getState(), KickBehavior::FINE_POSITIONING);
     EXPECT_EQ(kick.getMovementRequest(), factory.getNavigatePosition().getMovementRequest());
-    behaveFrom(geometry.onKickSide(0.1, 0));
+    behaveFrom(geometry.onKickSide(0.04, 0));
     EXPECT_EQ(kick.getState(), KickBehavior::KICK);
+}
+
+// The walk finishes its step before a kick starts: the kick is asked for
+// on, through the estimates' jitter, until the ball moves or a second ends.
+TEST_F(KickBehaviorTest, HoldsTheKickForASecondOrUntilTheBallMoves) {
+    const Pose2D jittered = geometry.onKickSide(0.3, degrees(20));
+    scene.time(10.0);
+    behaveFrom(geometry.onKickSide(0, 0));
+    ASSERT_EQ(kick.getState(), KickBehavior::KICK);
+    scene.time(10.98);
+    behaveFrom(jittered);
+    EXPECT_EQ(kick.getState(), KickBehavior::KICK);
+    EXPECT_TRUE(keyframeOf(kick.getMovementRequest()));
+    scene.time(11.0);
+    behaveFrom(jittered);
+    EXPECT_EQ(kick.getState(), KickBehavior::FINE_POSITIONING) << "held for a second only";
+
+    scene.time(20.0);
+    behaveFrom(geometry.onKickSide(0, 0));
+    ASSERT_EQ(kick.getState(), KickBehavior::KICK);
+    scene.time(20.1).ball(0.0, 0.12);
+    behaveFrom(geometry.onKickSide(0, 0));
+    EXPECT_NE(kick.getState(), KickBehavior::KICK) << "the ball moved: the kick was played";
 }
 
 bool isFiniteRequest(const std::shared_ptr<control::MovementRequest> &request) {

@@ -26,8 +26,11 @@ namespace behavior {
 class SetPlay : public Behavior {
 public:
     static constexpr const char *NONE_MESSAGE = "BUG! NONE Set Play";
-    // m, from the ball toward our goal centre: where the barrier stands.
-    static constexpr double BARRIER_DISTANCE = 2.3;
+    // m, from the ball toward our goal centre: where the barrier stands. The
+    // server carries off any opponent whose body comes within 2 m of the
+    // ball, which reaches out to about 2.4 m from the torso: a barrier
+    // nearer than this is carried away and walks back in, again and again.
+    static constexpr double BARRIER_DISTANCE = 2.6;
     // m, from the ball toward their goal centre: where a pass is received.
     static constexpr double RECEIVER_DISTANCE = 2.0;
 

@@ -170,7 +170,7 @@ TEST(SetPlays, AgainstTheirDeadBallsTheClosestBlocksTheWayToOurGoal) {
     const Vector2<double> ball(-3.0, -9.9);
     Vector2<double> toGoal = Vector2<double>(-15.0, 0.0) - ball;
     toGoal.normalize();
-    const Vector2<double> barrier = ball + toGoal * 2.3;
+    const Vector2<double> barrier = ball + toGoal * 2.6; // beyond the reach of the server, which carries nearer opponents off
     for (const Case &c : cases) {
         for (Rank rank : {CLOSEST, SECOND}) {
             SetPlayScene scene(7, c.playMode);
