@@ -51,8 +51,9 @@ for number in $(seq 1 $PLAYERS); do
         > "$ROOT/logs/player-$number.log" 2>&1 &
     pids[number]=$!
     echo "$!" >> "$PID_FILE"
-    # The server creates one robot at a time; give it a moment per player.
-    sleep 0.2
+    # The server creates one robot at a time: players that connect within a
+    # fraction of a second of each other can leave it waiting for good.
+    sleep 1
 done
 
 # A player that cannot play (no server at the address, a command line it refuses)
