@@ -14,12 +14,17 @@ using tesmera_lib::math::Pose2D;
 
 namespace {
 
-double distanceToBall(const representations::OtherPlayer &player, const Pose2D &ball) {
-    if (!player.isRelevant()) {
-        return INFINITY;
+// m, how near the ball the nearest player other than this one stands;
+// infinite when it sees nobody.
+double nearestOtherToBall(const modeling::WorldModel &world) {
+    const Pose2D ball = world.getBall().getPosition();
+    double nearest = world.getOpponentsFromBall().empty() ? INFINITY : world.getOpponentsFromBall().front().first;
+    for (const representations::OtherPlayer *mate : world.getTeammates()) {
+        const Pose2D position = mate->getPosition();
+        nearest = std::min(nearest, std::hypot(position.translationX - ball.translationX,
+                                               position.translationY - ball.translationY));
     }
-    const Pose2D position = player.getPosition();
-    return std::hypot(position.translationX - ball.translationX, position.translationY - ball.translationY);
+    return nearest;
 }
 
 } // namespace
@@ -46,9 +51,8 @@ void AttackingRole::behaveMovement(modeling::Modeling &modeling) {
 
 void AttackingRole::playOn(modeling::Modeling &modeling) {
     const modeling::WorldModel &world = modeling.getWorldModel();
-    const Pose2D ball = world.getBall().getPosition();
-    if (kickTaker && std::min(distanceToBall(world.getTeammateClosestFromBall(), ball),
-                              distanceToBall(world.getOpponentClosestFromBall(), ball)) < OTHER_TOUCH_DISTANCE) {
+    // The ball lists from the ball count this player itself among its team.
+    if (kickTaker && nearestOtherToBall(world) < OTHER_TOUCH_DISTANCE) {
         kickTaker = false;
     }
     if (kickTaker || !world.selfIsClosestToBall()) {

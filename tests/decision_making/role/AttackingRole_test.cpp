@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "../behavior/BehaviorScene.h"
+#include "../behavior/set_play/SetPlayScene.h"
 #include "control/KeyframeRequest.h"
 #include "control/WalkRequest.h"
 #include "decision_making/behavior/BehaviorFactory.h"
@@ -61,8 +62,10 @@ TEST(AttackingRole, InSetPlaysFollowsTheSetPlayAndKeepsItsBeam) {
 }
 
 // The kick-off taker may not touch the ball again before another player has.
+// The scene runs the world model's updates, so the taker itself stands in
+// its team's ball lists as it does in play.
 TEST(AttackingRole, TheKickOffTakerKeepsOffTheBallUntilSomebodyElseCameToIt) {
-    BehaviorScene scene(10);
+    behavior::testing::SetPlayScene scene(10, RelativePlayMode::OWN_KICK_OFF);
     scene.ball(0, 0).self(-1, 0, 0);
     // Where the kick toward the kick-off target is taken from.
     behavior::BehaviorFactory reference;
@@ -72,13 +75,18 @@ TEST(AttackingRole, TheKickOffTakerKeepsOffTheBallUntilSomebodyElseCameToIt) {
     scene.self(kickPose.translationX, kickPose.translationY, kickPose.psi);
 
     role::AttackingRole taker;
-    scene.playMode(RelativePlayMode::OWN_KICK_OFF);
     taker.execute(scene.models());
     ASSERT_TRUE(std::dynamic_pointer_cast<control::KeyframeRequest>(taker.getMovementRequest()));
     EXPECT_TRUE(taker.isKickTaker());
 
-    // Play on, the ball a metre on and nobody else near it: to the formation.
-    scene.playMode(RelativePlayMode::PLAY_ON).ball(1.0, -0.5);
+    // Play on after a weak kick, the taker itself still at the ball: it is
+    // not somebody else.
+    scene.ball(kickPose.translationX + 0.3, kickPose.translationY).playMode(RelativePlayMode::PLAY_ON);
+    taker.execute(scene.models());
+    EXPECT_TRUE(taker.isKickTaker());
+
+    // The ball a metre on and nobody else near it: to the formation.
+    scene.ball(1.0, -0.5);
     taker.execute(scene.models());
     EXPECT_TRUE(taker.isKickTaker());
     behavior::BehaviorFactory formation;
