@@ -56,6 +56,12 @@ public:
         OPPONENT_DIRECT_FREE_KICK = 18,
         NONE = 19,
     };
+
+    // The server takes beams only before kick-off and after a goal.
+    static bool acceptsBeams(int relativePlayMode) {
+        return relativePlayMode == BEFORE_KICK_OFF || relativePlayMode == OWN_GOAL ||
+               relativePlayMode == OPPONENT_GOAL;
+    }
 };
 
 } // namespace representations

@@ -25,10 +25,7 @@ DataExtractionBehavior::DataExtractionBehavior(BehaviorFactory *factory)
 
 void DataExtractionBehavior::behave(modeling::Modeling &modeling) {
     delegateTo(kick, modeling);
-    const modeling::WorldModel &world = modeling.getWorldModel();
-    const auto self = world.getSelf().getPosition();
-    const auto ball = world.getBall().getPosition();
-    const double distance = std::hypot(ball.translationX - self.translationX, ball.translationY - self.translationY);
+    const double distance = modeling.getWorldModel().getDistanceSelfToBall();
     if (std::isfinite(distance)) {
         changeDataState(distance);
     }

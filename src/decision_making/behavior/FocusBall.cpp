@@ -44,10 +44,8 @@ void FocusBall::behave(modeling::Modeling &modeling) {
 
 bool FocusBall::isBetterScan(const modeling::Modeling &modeling) const {
     const modeling::WorldModel &world = modeling.getWorldModel();
-    const Pose2D self = world.getSelf().getPosition();
-    const Pose2D ball = world.getBall().getPosition();
-    const double distance = std::hypot(ball.translationX - self.translationX, ball.translationY - self.translationY);
-    return world.getBall().getAge(world.getTime()) > MAX_FOCUS_AGE || distance > MAX_FOCUS_DISTANCE;
+    return world.getBall().getAge(world.getTime()) > MAX_FOCUS_AGE ||
+           world.getDistanceSelfToBall() > MAX_FOCUS_DISTANCE;
 }
 
 } // namespace behavior

@@ -34,7 +34,7 @@ void GoalieBehavior::calculateParameters(const modeling::Modeling &modeling) {
     ownGoalCentre = world.getOwnGoalPosition();
     const Pose2D ball = world.getBall().getPosition();
     ballToGoal = distanceBetween(ball, ownGoalCentre.x, ownGoalCentre.y);
-    selfToBall = distanceBetween(world.getSelf().getPosition(), ball.translationX, ball.translationY);
+    selfToBall = world.getDistanceSelfToBall();
     opponentToGoal = distanceBetween(world.getOpponentClosestFromBall().getPosition(), ownGoalCentre.x, ownGoalCentre.y);
     calmCounter = opponentToGoal >= CALM_DISTANCE ? calmCounter + 1 : 0;
 }

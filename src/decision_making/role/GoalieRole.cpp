@@ -8,9 +8,7 @@ namespace decision_making::role {
 using representations::RelativePlayMode;
 
 void GoalieRole::behaveMovement(modeling::Modeling &modeling) {
-    const int playMode = modeling.getWorldModel().getPlayMode();
-    if (playMode == RelativePlayMode::BEFORE_KICK_OFF || playMode == RelativePlayMode::OWN_GOAL ||
-        playMode == RelativePlayMode::OPPONENT_GOAL) {
+    if (RelativePlayMode::acceptsBeams(modeling.getWorldModel().getPlayMode())) {
         behavior::BeamBehavior &beam = factory.getBeamBehavior();
         beam.behave(modeling);
         beamRequest = beam.getBeamRequest();

@@ -31,8 +31,7 @@ void DeadBallBehavior::behave(modeling::Modeling &modeling) {
     const modeling::WorldModel &world = modeling.getWorldModel();
     const int playMode = world.getPlayMode();
     movementRequest.reset();
-    if (playMode != RelativePlayMode::BEFORE_KICK_OFF && playMode != RelativePlayMode::OWN_GOAL &&
-        playMode != RelativePlayMode::OPPONENT_GOAL) {
+    if (!RelativePlayMode::acceptsBeams(playMode)) {
         beamRequest.reset();
     }
     if (factory == nullptr) {

@@ -14,16 +14,6 @@ using representations::RelativePlayMode;
 using tesmera_lib::math::Pose2D;
 using tesmera_lib::math::Vector2;
 
-namespace {
-
-// The server takes beams only before kick-off and after a goal.
-bool acceptsBeams(int playMode) {
-    return playMode == RelativePlayMode::BEFORE_KICK_OFF || playMode == RelativePlayMode::OWN_GOAL ||
-           playMode == RelativePlayMode::OPPONENT_GOAL;
-}
-
-} // namespace
-
 void SetPlay::behave(modeling::Modeling &modeling) {
     const modeling::WorldModel &world = modeling.getWorldModel();
     type = world.getPlayMode();
@@ -31,7 +21,7 @@ void SetPlay::behave(modeling::Modeling &modeling) {
     if (type < RelativePlayMode::BEFORE_KICK_OFF || type > RelativePlayMode::NONE) {
         return; // the world model never hands these out
     }
-    if (acceptsBeams(type)) {
+    if (RelativePlayMode::acceptsBeams(type)) {
         // A walk left over from the last set play would carry the robot off
         // the spot it is beamed to.
         movementRequest.reset();
