@@ -2,7 +2,8 @@
 # Installs the Debian packages one use of the project needs, if any is missing:
 #   scripts/install-deps.sh [run|test|fuzz|sanitize]      (default run)
 #   run   building and running the player (the agent, the test server, the motion lab)
-#   test  that and the tests and benchmarks (GoogleTest, GoogleMock, Google Benchmark)
+#   test  that and the tests and benchmarks (GoogleTest, GoogleMock, Google Benchmark; Python 3
+#         for the match tool's tests)
 #   fuzz  that of run and the fuzzing compiler (clang with its sanitizer and libFuzzer runtimes)
 #   sanitize  that of test and clang with its sanitizer runtimes
 set -euo pipefail
@@ -13,7 +14,7 @@ RUN_PACKAGES=(
     libboost-dev libboost-program-options-dev libboost-filesystem-dev
     libeigen3-dev
 )
-TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev)
+TEST_PACKAGES=(libgtest-dev libgmock-dev libbenchmark-dev python3)
 FUZZ_PACKAGES=(clang libclang-rt-dev)
 
 case "$SET" in
