@@ -49,6 +49,7 @@ class MatchFigures:
         self.ball_in_half = {LEFT: 0.0, RIGHT: 0.0}  # ball in the half each side attacks
         self.halves = []           # score at the end of each half: {left, right}
         self.last_kick = None      # (side, number, time)
+        self.kicks = []            # every kick seen: (time, side, number, play mode)
         self._previous = None      # (time, play mode, ball, score, half)
         self._ball_speed = 0.0
         self._open_set_piece = None
@@ -128,6 +129,7 @@ class MatchFigures:
             if kicker is not None:
                 self.players.setdefault((kicker.side, kicker.number), PlayerRecord()).kicks += 1
                 self.last_kick = (kicker.side, kicker.number, scene.time)
+                self.kicks.append((round(scene.time, 2), kicker.side, kicker.number, mode_name(scene.play_mode)))
         self._ball_speed = speed
 
     @staticmethod
@@ -163,4 +165,5 @@ class MatchFigures:
             "teams": teams,
             "play_modes_s": {mode_name(m): round(t, 2) for m, t in sorted(self.mode_time.items(), key=lambda i: (i[0] is None, i[0]))},
             "set_pieces": set_pieces,
+            "kicks": [{"time": t, "side": side, "number": n, "mode": m} for t, side, n, m in self.kicks],
         }
