@@ -3,7 +3,9 @@
 // core (its attacking role) plays until the ground truth sees the ball in
 // the opponent goal or the time is up. A ball that leaves the field is put
 // back into play where the server placed it: the trial measures the attack,
-// not the throw-ins.
+// not the throw-ins. The part "dribble" plays the same with the lab's role
+// running the player's dribbling instead of the whole attack (LabRole), to
+// see what the dribble alone does with the ball.
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -38,11 +40,15 @@ bool isGoalMode(int mode) {
 } // namespace
 
 TrialResult runAttackTrial(LabSession &session, const TrialSpec &spec, int run) {
-    startUnderLabRole(session, PlayPlan::attackStart());
+    auto strategy = startUnderLabRole(session, PlayPlan::attackStart());
     TrialSetup::placeBall(session, PlayPlan::attackBall().x, PlayPlan::attackBall().y);
     session.runFor(LOCALIZE_SECONDS);
 
-    session.script().handOver(std::make_shared<decision_making::DecisionMakingImpl>());
+    if (spec.label == PlayPlan::DRIBBLE_PART) {
+        strategy->role.dribble();
+    } else {
+        session.script().handOver(std::make_shared<decision_making::DecisionMakingImpl>());
+    }
     const double start = session.time();
     std::vector<BallPoint> track;
     std::optional<double> scoredAt;

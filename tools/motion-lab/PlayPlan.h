@@ -19,6 +19,9 @@ namespace motion_lab {
 class PlayPlan {
 public:
     static constexpr int ATTACKER_NUMBER = 10;
+    // The attack trial's parts: the whole attack, and the dribbling alone.
+    static constexpr const char *ATTACK_PART = "attack";
+    static constexpr const char *DRIBBLE_PART = "dribble";
     static constexpr int GOALIE_NUMBER = 1;
     // How long the attacker may take to score; how long a shot is watched
     // after it is rolled.

@@ -160,7 +160,8 @@ std::vector<TrialSpec> decision(const LabOptions &options) {
             plan.push_back(setPlay);
         }
     } else if (trial == "attack") {
-        plan.push_back(spec(trial, trial, options));
+        plan.push_back(spec(trial, PlayPlan::ATTACK_PART, options));
+        plan.push_back(spec(trial, PlayPlan::DRIBBLE_PART, options));
     } else if (trial == "goalie") {
         for (const auto &shot : PlayPlan::shots()) {
             plan.push_back(spec(trial, shot.label, options));

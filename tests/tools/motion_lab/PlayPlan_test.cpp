@@ -40,12 +40,14 @@ TEST(PlayPlanTest, ShotsComeFromTheirBandAtTheGoalMouth) {
     EXPECT_THROW(PlayPlan::shot("shot-11"), std::invalid_argument);
 }
 
-TEST(PlayPlanTest, AttackIsOneRunAndGoalieOneTrialPerShot) {
+TEST(PlayPlanTest, AttackIsTheAttackAndTheDribbleAndGoalieOneTrialPerShot) {
     motion_lab::LabOptions options;
     options.trial = "attack";
     const auto attack = motion_lab::planTrials(options);
-    ASSERT_EQ(1u, attack.size());
-    EXPECT_EQ(PlayPlan::ATTACK_SECONDS, attack[0].seconds);
+    ASSERT_EQ(2u, attack.size());
+    EXPECT_EQ("attack", attack[0].label);
+    EXPECT_EQ("dribble", attack[1].label);
+    EXPECT_EQ(PlayPlan::ATTACK_SECONDS, attack[1].seconds);
     options.trial = "goalie";
     const auto goalie = motion_lab::planTrials(options);
     ASSERT_EQ(10u, goalie.size());
