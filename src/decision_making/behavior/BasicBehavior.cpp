@@ -59,12 +59,14 @@ void BasicBehavior::changeState(const modeling::Modeling &modeling) {
     const bool ballAhead = along > 0.0;
     const double toKick =
         std::hypot(kickingPose.translationX - self.translationX, kickingPose.translationY - self.translationY);
+    const auto goal = world.getTheirGoalPosition();
+    const bool shooting = std::hypot(goal.x - ball.translationX, goal.y - ball.translationY) < SHOOT_DISTANCE;
 
     if (!world.selfIsClosestToBall() && distanceToBehindBall > FORMATION_DISTANCE) {
         state = FORMATION;
     } else if (!ballAhead) {
         state = GO_SAFE;
-    } else if (aligned && toKick < KICK_DISTANCE) {
+    } else if (shooting && aligned && toKick < KICK_DISTANCE) {
         state = KICK;
     } else if (state == CONDUCT) {
         // Keeps pushing until the ball is lost off the feet or the way.

@@ -9,7 +9,8 @@ namespace behavior {
 
 // A plain outfield policy (no role runs it): get behind the ball on the
 // line from the ball to the opponent goal, then push the ball along that
-// line, or play the ZMP kick when standing right at it. A ball met from
+// line; within SHOOT_DISTANCE of the goal, play the ZMP kick once standing
+// right at the ball. A ball met from
 // the front is passed at a safe distance to the side first. Distances are
 // to the pose behind the ball, with hysteresis between the states.
 class BasicBehavior : public Behavior {
@@ -38,6 +39,9 @@ public:
     static constexpr double KICK_DISTANCE = 0.2;
     // m, how far behind the ball the kicking pose lies.
     static constexpr double KICK_OFFSET = 0.18;
+    // m, ball to the opponent goal centre: nearer, it is shot, farther it
+    // is conducted.
+    static constexpr double SHOOT_DISTANCE = 6.0;
 
     explicit BasicBehavior(BehaviorFactory *factory = nullptr) : Behavior(factory) {}
 
