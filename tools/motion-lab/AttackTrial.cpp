@@ -17,6 +17,7 @@
 #include "TrainerCommand.h"
 #include "TrialSetup.h"
 #include "Trials.h"
+#include "control/MotionState.h"
 #include "decision_making/DecisionMakingImpl.h"
 #include "representations/GameState.h"
 #include "representations/PlayMode.h"
@@ -32,6 +33,18 @@ using tesmera_lib::math::Vector2;
 // Standing and scanning under the lab's role first, so that the player's
 // role starts out knowing where the robot is.
 const double LOCALIZE_SECONDS = 3.0;
+// A keyframe page that starts while the robot is up is a kick; it counts as
+// having played the ball when the ball gets KICKED_DISTANCE (m) from where
+// it lay within KICK_WATCH_SECONDS, and its distance is the farthest the
+// ball got from there in that time.
+const double KICKED_DISTANCE = 0.5;
+const double KICK_WATCH_SECONDS = 3.0;
+
+struct KickPage {
+    double start;
+    Vector2<double> spot;
+    double farthest = 0.0;
+};
 
 bool isGoalMode(int mode) {
     return mode == PlayMode::GOAL_LEFT || mode == PlayMode::GOAL_RIGHT;
@@ -56,15 +69,27 @@ TrialResult runAttackTrial(LabSession &session, const TrialSpec &spec, int run) 
     int falls = 0;
     int restarts = 0;
     int lastMode = PlayMode::PLAY_ON;
+    std::vector<KickPage> kicks;
+    bool inPage = false;
     session.runUntil(
         [&] {
             const double now = session.time();
             const bool fallen = session.fallen();
             falls += fallen && !wasFallen ? 1 : 0;
             wasFallen = fallen;
+            const bool page = session.motionState() == control::MotionStateType::KEYFRAME;
+            if (page && !inPage && !fallen && session.ball()) {
+                kicks.push_back({now, Vector2<double>(session.ball()->x, session.ball()->y)});
+            }
+            inPage = page;
             if (session.ballIsNew()) {
                 const Vector2<double> ball(session.ball()->x, session.ball()->y);
                 track.push_back({now, ball});
+                for (KickPage &kick : kicks) {
+                    if (now - kick.start <= KICK_WATCH_SECONDS) {
+                        kick.farthest = std::max(kick.farthest, (ball - kick.spot).abs());
+                    }
+                }
                 if (!scoredAt && KickJudgement::inGoal(ball)) {
                     scoredAt = now;
                 }
@@ -104,6 +129,25 @@ TrialResult runAttackTrial(LabSession &session, const TrialSpec &spec, int run) 
             farthest = std::max(farthest, point.position.x);
         }
         result.add("ball_farthest_x", farthest, Better::HIGHER);
+    }
+    // The attack kicks only from the kick behaviour's pose; pages that
+    // missed the ball, and short kicks, show where it did not.
+    std::vector<double> distances;
+    for (const KickPage &kick : kicks) {
+        if (kick.farthest >= KICKED_DISTANCE) {
+            distances.push_back(kick.farthest);
+        }
+    }
+    result.add("kick_pages", static_cast<int>(kicks.size()), Better::INPUT);
+    result.add("kicks_that_moved_ball", static_cast<int>(distances.size()), Better::HIGHER);
+    if (!distances.empty()) {
+        std::sort(distances.begin(), distances.end());
+        const std::size_t half = distances.size() / 2;
+        const double median =
+            distances.size() % 2 == 1 ? distances[half] : (distances[half - 1] + distances[half]) / 2.0;
+        result.add("kick_distance_median", median, Better::HIGHER);
+    } else {
+        result.addMissing("kick_distance_median", Better::HIGHER);
     }
     result.add("out_of_play", restarts, Better::LOWER);
     result.add("fell", falls > 0, Better::LOWER);
