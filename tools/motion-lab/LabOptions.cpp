@@ -7,6 +7,7 @@
 
 #include <boost/program_options.hpp>
 
+#include "PlayPlan.h"
 #include "SetPlayPlan.h"
 #include "TrialPlan.h"
 #include "representations/TesmeraConstants.h"
@@ -37,7 +38,8 @@ po::options_description makeOptions() {
          "stand, walk, turn, square, getup-front, getup-back, kick, zmp-kick, all (the motions), "
          "fall-detect or camera-height (the agent model), localize or kidnap (the self-localisation), "
          "ball or players (the world model's ball and other players), "
-         "goto-ball, goto-ball-around, goto-pose, get-up, kick-to-target or set-plays (the decision core)")
+         "goto-ball, goto-ball-around, goto-pose, get-up, kick-to-target, set-plays, attack (agent 10 by "
+         "default) or goalie (agent 1) (the decision core)")
         ("part", po::value<std::string>(), "the decision core's trials: run only the part of this label, e.g. "
                                            "kick-from-behind or set-play-kick-in")
         ("repeat", po::value<int>(), "run the trial (or all trials) N times")
@@ -105,7 +107,8 @@ const std::vector<std::string> &trialNames() {
                                                    "all",         "fall-detect",   "camera-height", "localize",
                                                    "kidnap",      "ball",          "players",
                                                    "goto-ball",   "goto-ball-around", "goto-pose",
-                                                   "get-up",      "kick-to-target",   "set-plays"};
+                                                   "get-up",      "kick-to-target",   "set-plays",
+                                                   "attack",      "goalie"};
     return names;
 }
 
@@ -172,6 +175,13 @@ LabOptions parseLabOptions(int argc, const char *const *argv) {
     // Our kick-off is the kicker's alone.
     if (options.trial == "set-plays" && !values.count("agent-number") && !options.everyType) {
         options.agentNumber = SetPlayPlan::KICKER_NUMBER;
+    }
+    if (options.trial == "attack" && !values.count("agent-number") && !options.everyType) {
+        options.agentNumber = PlayPlan::ATTACKER_NUMBER;
+    }
+    // Only player 1 plays the goalkeeper role.
+    if (options.trial == "goalie" && (options.everyType || options.agentNumber != PlayPlan::GOALIE_NUMBER)) {
+        throw CommandLineError("--trial goalie plays agent 1, the goalkeeper");
     }
     if (values.count("part")) {
         if (!isDecisionTrial(options.trial)) {

@@ -4,6 +4,8 @@
 
 #include "control/LookRequest.h"
 #include "control/WalkRequest.h"
+#include "decision_making/behavior/AttackBehavior.h"
+#include "decision_making/behavior/BehaviorFactory.h"
 #include "decision_making/behavior/FocusBall.h"
 #include "decision_making/behavior/KickBehavior.h"
 #include "decision_making/behavior/NavigateToPosition.h"
@@ -69,6 +71,19 @@ void LabRole::behaveMovement(modeling::Modeling &modeling) {
         }
         return;
     }
+    case Task::DRIBBLE: {
+        if (!world.getBall().isRelevant()) {
+            movementRequest = std::make_shared<control::WalkRequest>(Pose2D(SEARCH_TURN_RATE, 0.0, 0.0));
+            return;
+        }
+        decision_making::behavior::Behavior &step =
+            world.getDistanceSelfToBall() < decision_making::behavior::AttackBehavior::CLOSE_TO_BALL_DISTANCE
+                ? static_cast<decision_making::behavior::Behavior &>(factory.getDribbleBall())
+                : static_cast<decision_making::behavior::Behavior &>(factory.getNavigateToBall());
+        step.behave(modeling);
+        movementRequest = step.getMovementRequest();
+        return;
+    }
     case Task::GO_BEHIND_BALL: {
         if (!world.getBall().isRelevant()) {
             movementRequest = std::make_shared<control::WalkRequest>(Pose2D(SEARCH_TURN_RATE, 0.0, 0.0));
@@ -93,8 +108,8 @@ void LabRole::navigateTo(modeling::Modeling &modeling, const Pose2D &target) {
 }
 
 void LabRole::behaveSee(modeling::Modeling &modeling) {
-    // Kicking, the head does what the player's roles do with it.
-    if (task == Task::KICK) {
+    // Kicking and dribbling, the head does what the player's roles do with it.
+    if (task == Task::KICK || task == Task::DRIBBLE) {
         auto &focus = factory.getFocusBall();
         focus.behave(modeling);
         lookRequest = focus.getLookRequest();

@@ -29,7 +29,7 @@ public:
     // counter-clockwise), as the player's own roles do.
     static constexpr double SEARCH_TURN_RATE = Role::LOST_BALL_TURN_RATE;
 
-    enum class Task { STAND, GO_BEHIND_BALL, GO_TO_POSE, WALK, KICK };
+    enum class Task { STAND, GO_BEHIND_BALL, GO_TO_POSE, WALK, KICK, DRIBBLE };
 
     void stand() { task = Task::STAND; }
     // Behind the ball, facing the opponent goal's centre; while the ball is
@@ -41,6 +41,10 @@ public:
     // The player's own kick behaviour, sending the ball to `target`, with
     // the roles' own look (FocusBall) instead of the scan.
     void kickTo(const tesmera_lib::math::Vector2<double> &target);
+    // The attack without its kicks: the player's dribbling within
+    // AttackBehavior::CLOSE_TO_BALL_DISTANCE of the ball, its walk to the
+    // ball farther off; the look as for kicking.
+    void dribble() { task = Task::DRIBBLE; }
     // How many cycles so far the kick behaviour asked for the kick itself,
     // not a walk. The core skips the role while the robot lies, so a count
     // that did not move says nothing was asked this cycle.

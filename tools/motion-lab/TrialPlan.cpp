@@ -9,6 +9,7 @@
 #include "BallPlan.h"
 #include "DecisionPlan.h"
 #include "KickPlan.h"
+#include "PlayPlan.h"
 #include "PlayerPlan.h"
 #include "SetPlayPlan.h"
 #include "agent/SoccerPlayer.h"
@@ -54,6 +55,12 @@ double defaultSeconds(const std::string &trial) {
     }
     if (trial == "kick-to-target") {
         return D::KICK_TO_TARGET_SECONDS;
+    }
+    if (trial == "attack") {
+        return PlayPlan::ATTACK_SECONDS;
+    }
+    if (trial == "goalie") {
+        return PlayPlan::SHOT_SECONDS;
     }
     return D::KICK_SECONDS;
 }
@@ -151,6 +158,13 @@ std::vector<TrialSpec> decision(const LabOptions &options) {
             setPlay.seconds =
                 options.seconds.value_or(play.own ? SetPlayPlan::OWN_SECONDS : SetPlayPlan::OPPONENT_SECONDS);
             plan.push_back(setPlay);
+        }
+    } else if (trial == "attack") {
+        plan.push_back(spec(trial, PlayPlan::ATTACK_PART, options));
+        plan.push_back(spec(trial, PlayPlan::DRIBBLE_PART, options));
+    } else if (trial == "goalie") {
+        for (const auto &shot : PlayPlan::shots()) {
+            plan.push_back(spec(trial, shot.label, options));
         }
     } else if (trial == "goto-pose") {
         for (const auto &target : DecisionPlan::poseTargets()) {
@@ -252,7 +266,7 @@ std::vector<TrialSpec> planTrials(const LabOptions &options) {
 
 bool isDecisionTrial(const std::string &trial) {
     return trial == "goto-ball" || trial == "goto-ball-around" || trial == "goto-pose" || trial == "get-up" ||
-           trial == "kick-to-target" || trial == "set-plays";
+           trial == "kick-to-target" || trial == "set-plays" || trial == "attack" || trial == "goalie";
 }
 
 std::vector<int> agentNumbersToMeasure(const LabOptions &options) {

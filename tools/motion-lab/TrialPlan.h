@@ -14,7 +14,8 @@ namespace motion_lab {
 struct TrialSpec {
     // stand, walk, turn, square, getup-front, getup-back, kick, zmp-kick,
     // fall-detect, camera-height, localize, kidnap, ball, players, goto-ball,
-    // goto-ball-around, goto-pose, get-up, kick-to-target, set-plays
+    // goto-ball-around, goto-pose, get-up, kick-to-target, set-plays, attack,
+    // goalie
     std::string trial;
     std::string label; // the variant, e.g. walk-forward, kick-left
     // Length of a stand, walk or turn; time limit of the others.
@@ -69,7 +70,8 @@ struct TrialDefaults {
 // goto-ball, goto-ball-around, goto-pose and get-up run the decision core:
 // one trial per ball spot, pose or fall page (DecisionPlan); kick-to-target
 // one per placement (KickPlan) and set-plays one per play mode
-// (SetPlayPlan), whose own time limits hold unless --seconds is given.
+// (SetPlayPlan), whose own time limits hold unless --seconds is given;
+// attack one run to a goal and goalie one per shot (PlayPlan).
 std::vector<TrialSpec> planTrials(const LabOptions &options);
 bool isDecisionTrial(const std::string &trial);
 

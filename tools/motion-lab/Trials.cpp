@@ -51,6 +51,12 @@ TrialResult runTrial(LabSession &session, const TrialSpec &spec, int run) {
     if (spec.trial == "set-plays") {
         return runSetPlayTrial(session, spec, run);
     }
+    if (spec.trial == "attack") {
+        return runAttackTrial(session, spec, run);
+    }
+    if (spec.trial == "goalie") {
+        return runGoalieTrial(session, spec, run);
+    }
     throw std::invalid_argument("no trial named \"" + spec.trial + "\"");
 }
 

@@ -52,6 +52,11 @@ TrialResult runDecisionGetUpTrial(LabSession &session, const TrialSpec &spec, in
 // the trainer stages (SetPlayPlan).
 TrialResult runKickToTargetTrial(LabSession &session, const TrialSpec &spec, int run);
 TrialResult runSetPlayTrial(LabSession &session, const TrialSpec &spec, int run);
+// The player's own decision core in play on: the attacker alone from its
+// half to a goal, and the goalkeeper against shots rolled at our goal
+// (PlayPlan).
+TrialResult runAttackTrial(LabSession &session, const TrialSpec &spec, int run);
+TrialResult runGoalieTrial(LabSession &session, const TrialSpec &spec, int run);
 
 } // namespace motion_lab
 

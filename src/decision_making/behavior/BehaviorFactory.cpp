@@ -4,10 +4,11 @@ namespace decision_making {
 namespace behavior {
 
 BehaviorFactory::BehaviorFactory()
-    : goalieBehavior(this), navigatePosition(this), navigateToStaticPosition(this), potentialFieldNavigation(this), conductBall(this), followLine(this), focusBall(this),
+    : basicBehavior(this), goalieBehavior(this), navigatePosition(this), navigateToStaticPosition(this), potentialFieldNavigation(this), conductBall(this), followLine(this), focusBall(this), keep(this),
       circleBall(this, CircleBall::DEFAULT_RADIUS, CircleBall::DEFAULT_ANGLE_WINDOW_DEGREES,
                  CircleBall::DEFAULT_APPROACH_BAND),
-      kickBehavior(this), deadBallBehavior(this), navigateToBall(this), beamBehavior(this),
+      kickBehavior(this), attackBehavior(this), deadBallBehavior(this), navigateToBall(this), dribbleBall(this),
+      beamBehavior(this), hockeyBehavior(this),
       dataExtractionBehavior(this), setPlay(this),
       beforeKickOffSetPlay(this), gameOverSetPlay(this), opponentCornerKickSetPlay(this), opponentFreeKickSetPlay(this),
       opponentGoalKickSetPlay(this), opponentGoalSetPlay(this), opponentKickInSetPlay(this),

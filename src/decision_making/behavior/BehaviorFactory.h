@@ -1,12 +1,17 @@
 #ifndef DECISION_MAKING_BEHAVIOR_BEHAVIORFACTORY_H
 #define DECISION_MAKING_BEHAVIOR_BEHAVIORFACTORY_H
 
+#include "decision_making/behavior/AttackBehavior.h"
+#include "decision_making/behavior/BasicBehavior.h"
 #include "decision_making/behavior/CircleBall.h"
 #include "decision_making/behavior/ConductBall.h"
 #include "decision_making/behavior/DataExtractionBehavior.h"
+#include "decision_making/behavior/DribbleBall.h"
 #include "decision_making/behavior/FocusBall.h"
 #include "decision_making/behavior/FollowLine.h"
 #include "decision_making/behavior/GoalieBehavior.h"
+#include "decision_making/behavior/HockeyBehavior.h"
+#include "decision_making/behavior/Keep.h"
 #include "decision_making/behavior/KickBehavior.h"
 #include "decision_making/behavior/NavigateToBall.h"
 #include "decision_making/behavior/NavigateToPosition.h"
@@ -34,6 +39,7 @@ public:
     BehaviorFactory &operator=(const BehaviorFactory &) = delete;
     virtual ~BehaviorFactory() = default;
 
+    BasicBehavior &getBasicBehavior() { return basicBehavior; }
     GoalieBehavior &getGoalieBehavior() { return goalieBehavior; }
     NavigateToPosition &getNavigatePosition() { return navigatePosition; }
     NavigateToStaticPosition &getNavigateToStaticPosition() { return navigateToStaticPosition; }
@@ -41,11 +47,15 @@ public:
     ConductBall &getConductBall() { return conductBall; }
     FollowLine &getFollowLine() { return followLine; }
     FocusBall &getFocusBall() { return focusBall; }
+    Keep &getKeep() { return keep; }
     CircleBall &getCircleBall() { return circleBall; }
     KickBehavior &getKickBehavior() { return kickBehavior; }
+    AttackBehavior &getAttackBehavior() { return attackBehavior; }
     DeadBallBehavior &getDeadBallBehavior() { return deadBallBehavior; }
     NavigateToBall &getNavigateToBall() { return navigateToBall; }
+    DribbleBall &getDribbleBall() { return dribbleBall; }
     BeamBehavior &getBeamBehavior() { return beamBehavior; }
+    HockeyBehavior &getHockeyBehavior() { return hockeyBehavior; }
     DataExtractionBehavior &getDataExtractionBehavior() { return dataExtractionBehavior; }
     SetPlay &getSetPlay() { return setPlay; }
     BeforeKickOffSetPlay &getBeforeKickOffSetPlay() { return beforeKickOffSetPlay; }
@@ -68,6 +78,7 @@ public:
 private:
     // The behaviours in their fixed order; the others join this list, in
     // their places, as they are built.
+    BasicBehavior basicBehavior;
     GoalieBehavior goalieBehavior;
     NavigateToPosition navigatePosition;
     NavigateToStaticPosition navigateToStaticPosition;
@@ -75,11 +86,15 @@ private:
     ConductBall conductBall;
     FollowLine followLine;
     FocusBall focusBall;
+    Keep keep;
     CircleBall circleBall;
     KickBehavior kickBehavior;
+    AttackBehavior attackBehavior;
     DeadBallBehavior deadBallBehavior;
     NavigateToBall navigateToBall;
+    DribbleBall dribbleBall;
     BeamBehavior beamBehavior;
+    HockeyBehavior hockeyBehavior;
     DataExtractionBehavior dataExtractionBehavior;
     SetPlay setPlay;
     BeforeKickOffSetPlay beforeKickOffSetPlay;

@@ -55,17 +55,15 @@ void AttackingRole::playOn(modeling::Modeling &modeling) {
     if (kickTaker && nearestOtherToBall(world) < OTHER_TOUCH_DISTANCE) {
         kickTaker = false;
     }
-    if (kickTaker || !world.selfIsClosestToBall()) {
+    if (kickTaker) {
         behavior::NavigateToStaticPosition &formation = factory.getNavigateToStaticPosition();
         formation.behave(modeling);
         movementRequest = formation.getMovementRequest();
         return;
     }
-    behavior::KickBehavior &kick = factory.getKickBehavior();
-    const auto goal = world.getTheirGoalPosition();
-    kick.setTarget(tesmera_lib::math::Vector2<double>(goal.x, goal.y));
-    kick.behave(modeling);
-    movementRequest = kick.getMovementRequest();
+    behavior::AttackBehavior &attack = factory.getAttackBehavior();
+    attack.behave(modeling);
+    movementRequest = attack.getMovementRequest();
 }
 
 } // namespace decision_making::role

@@ -6,9 +6,9 @@
 
 namespace decision_making::role {
 
-// Every field player: in play on the one closest to the ball goes for it
-// and kicks it toward the opponent goal while the others take their places
-// in the formation; in every other play mode it follows the set play
+// Every field player: in play on it attacks (AttackBehavior: the one
+// closest to the ball kicks, dribbles or walks to it, the others take their
+// places in the formation); in every other play mode it follows the set play
 // (beaming, taking the kick, lining up, keeping away).
 //
 // The player that took a set play's kick must not touch the ball again

@@ -51,6 +51,12 @@ public:
         world().stageBall(ballRecord);
         return *this;
     }
+    // m/s, field frame.
+    BehaviorScene &ballVelocity(double vx, double vy) {
+        ballRecord.setVelocity(tesmera_lib::math::Pose2D(0.0, vx, vy));
+        world().stageBall(ballRecord);
+        return *this;
+    }
     // s: the world's clock, and when the ball was last seen.
     BehaviorScene &time(double now) {
         world().stageTime(now);
@@ -65,16 +71,19 @@ public:
         world().stagePlayMode(relativePlayMode);
         return *this;
     }
-    BehaviorScene &opponent(int number, double x, double y) { return player(number, x, y, false); }
+    BehaviorScene &opponent(int number, double x, double y, bool fallen = false) {
+        return player(number, x, y, false, fallen);
+    }
     BehaviorScene &teammate(int number, double x, double y) { return player(number, x, y, true); }
 
     modeling::Modeling &models() { return modeling; }
     modeling::WorldModel &world() { return modeling.getWorldModel(); }
 
 private:
-    BehaviorScene &player(int number, double x, double y, bool isTeammate) {
+    BehaviorScene &player(int number, double x, double y, bool isTeammate, bool fallen = false) {
         representations::OtherPlayer record;
         record.setId(number);
+        record.setIsFallen(fallen);
         record.setPosition(tesmera_lib::math::Pose2D(0.0, x, y));
         world().stagePlayer(record, isTeammate);
         return *this;

@@ -6,6 +6,7 @@
 
 #include "BehaviorScene.h"
 #include "decision_making/behavior/BehaviorFactory.h"
+#include "decision_making/behavior/NavigationHelperParams.h"
 
 namespace decision_making {
 namespace behavior {
@@ -13,6 +14,7 @@ namespace {
 
 using testing::BehaviorScene;
 using testing::degrees;
+using testing::loadShippedNavigationSets;
 using testing::walkOf;
 using Vector2 = tesmera_lib::math::Vector2<double>;
 
@@ -24,7 +26,12 @@ TEST(FollowLine, DistanceIsPositiveOnTheRightOfTheLine) {
     EXPECT_NEAR(follow.distanceTo({1, 7}), 0.0, 1e-12);
 }
 
-// The "conduct" set: 0.35 forward, 0.2 sideways (m/s).
+// The shipped "conduct" set's forward speed (m/s), the walk's bound.
+double conductSpeed() {
+    loadShippedNavigationSets();
+    return NavigationHelperParams::getDefaultParams(control::WalkMode::CONDUCT).maxForwardSpeed;
+}
+
 TEST(FollowLine, WalksAlongTheLineAndStepsOntoIt) {
     struct Case {
         const char *label;
@@ -54,7 +61,7 @@ TEST(FollowLine, WalksAlongTheLineAndStepsOntoIt) {
         EXPECT_EQ((v.translationX > 1e-9) - (v.translationX < -1e-9), c.forwardSign) << c.label;
         EXPECT_EQ((v.translationY > 1e-9) - (v.translationY < -1e-9), c.sidewaysSign) << c.label;
         EXPECT_EQ((v.psi > 1e-9) - (v.psi < -1e-9), c.turnSign) << c.label;
-        EXPECT_LE(std::hypot(v.translationX, v.translationY), 0.35 + 1e-9) << c.label;
+        EXPECT_LE(std::hypot(v.translationX, v.translationY), conductSpeed() + 1e-9) << c.label;
     }
 }
 
@@ -65,7 +72,7 @@ TEST(FollowLine, OnTheLineItWalksAtTheConductSpeed) {
     follow.setLine(degrees(45), Vector2(0, 3));
     follow.behave(scene.models());
     const auto &v = walkOf(follow.getMovementRequest())->getVelocity();
-    EXPECT_NEAR(v.translationX, 0.35, 1e-9);
+    EXPECT_NEAR(v.translationX, conductSpeed(), 1e-9);
     EXPECT_NEAR(v.translationY, 0.0, 1e-9);
     EXPECT_NEAR(v.psi, 0.0, 1e-9);
 }

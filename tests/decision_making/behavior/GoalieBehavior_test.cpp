@@ -85,6 +85,18 @@ TEST_F(GoalieBehaviorTest, ChoosesBetweenGuardingFetchingAndClearing) {
     }
 }
 
+// The clearing kick waits for a ball lying still; one that rolls on is
+// fetched again, whatever state the keeper was in.
+TEST_F(GoalieBehaviorTest, ClearsOnlyABallLyingStill) {
+    scene.opponent(9, 5.0, 0.5).self(-13.5, 0, 0).ball(-13.2, 0);
+    EXPECT_EQ(GoalieBehavior::LONG_KICK, run(60).getState());
+    scene.ballVelocity(0.5, 0.0);
+    EXPECT_EQ(GoalieBehavior::GO_TO_BALL, run().getState());
+    scene.ballVelocity(0.1, 0.0);
+    EXPECT_EQ(GoalieBehavior::LONG_KICK, run().getState());
+    EXPECT_EQ(0.0, factory.getKickBehavior().getTarget().x);
+}
+
 } // namespace
 } // namespace behavior
 } // namespace decision_making

@@ -80,6 +80,14 @@ TEST(LabOptionsTest, SetPlaysPlayTheKickerUnlessANumberIsGivenAndPartsPickOnePla
     EXPECT_FALSE(parse({"--trial", "kick-to-target"}).part);
 }
 
+TEST(LabOptionsTest, AttackPlaysAFieldPlayerAndGoalieOnlyTheGoalkeeper) {
+    EXPECT_EQ(parse({"--trial", "attack"}).agentNumber, 10);
+    EXPECT_EQ(parse({"--trial", "attack", "--agent-number", "7"}).agentNumber, 7);
+    EXPECT_EQ(parse({"--trial", "goalie"}).agentNumber, 1);
+    EXPECT_THROW(parse({"--trial", "goalie", "--agent-number", "4"}), CommandLineError);
+    EXPECT_THROW(parse({"--trial", "goalie", "--every-type"}), CommandLineError);
+}
+
 TEST(LabOptionsTest, HelpNeedsNoTrial) {
     EXPECT_TRUE(parse({"--help"}).help);
     EXPECT_TRUE(parse({"--help", "--repeat", "0"}).help) << "nothing else is checked";

@@ -1,0 +1,82 @@
+#include "decision_making/behavior/AttackBehavior.h"
+
+#include <cmath>
+
+#include "decision_making/behavior/BehaviorFactory.h"
+#include "modeling/Modeling.h"
+
+namespace decision_making {
+namespace behavior {
+
+namespace {
+
+// Players who never kick while they have teammates.
+bool keepsTheBall(int agentNumber) {
+    return agentNumber == 4 || agentNumber == 5;
+}
+
+} // namespace
+
+void AttackBehavior::behave(modeling::Modeling &modeling) {
+    if (factory == nullptr) {
+        movementRequest.reset();
+        return;
+    }
+    if (!modeling.getWorldModel().selfIsClosestToBall()) {
+        delaunayPositioningFunc(modeling);
+    } else if (isKickable(modeling)) {
+        kick(modeling);
+    } else if (isCloseToBall(modeling)) {
+        dribble(modeling);
+    } else {
+        navigate(modeling);
+    }
+}
+
+bool AttackBehavior::isKickable(const modeling::Modeling &modeling) const {
+    const modeling::WorldModel &world = modeling.getWorldModel();
+    if (world.getTeammates().empty()) {
+        return true;
+    }
+    const auto goal = world.getTheirGoalPosition();
+    const auto &self = world.getSelf().getPosition();
+    if (std::hypot(goal.x - self.translationX, goal.y - self.translationY) < NO_KICK_GOAL_DISTANCE) {
+        return false;
+    }
+    for (const auto &entry : world.getOpponentsFromSelf()) {
+        if (!entry.second->isFallen()) {
+            return entry.first >= KICK_CLEARANCE && !keepsTheBall(modeling.getAgentNumber());
+        }
+    }
+    return false;
+}
+
+bool AttackBehavior::isCloseToBall(const modeling::Modeling &modeling) const {
+    return modeling.getWorldModel().getDistanceSelfToBall() < CLOSE_TO_BALL_DISTANCE;
+}
+
+void AttackBehavior::kick(modeling::Modeling &modeling) {
+    const auto goal = modeling.getWorldModel().getTheirGoalPosition();
+    kickTarget = tesmera_lib::math::Vector2<double>(goal.x, goal.y);
+    KickBehavior &kickBehavior = factory->getKickBehavior();
+    kickBehavior.setTarget(kickTarget);
+    delegateTo(kickBehavior, modeling);
+}
+
+void AttackBehavior::dribble(modeling::Modeling &modeling) {
+    delegateTo(factory->getDribbleBall(), modeling);
+}
+
+void AttackBehavior::navigate(modeling::Modeling &modeling) {
+    // This cycle's request: the potential-field navigation's own is only
+    // refreshed when NavigateToPosition hands it a long trip, so adopting
+    // it could replay an old cycle's walk.
+    delegateTo(factory->getNavigateToBall(), modeling);
+}
+
+void AttackBehavior::delaunayPositioningFunc(modeling::Modeling &modeling) {
+    delegateTo(factory->getNavigateToStaticPosition(), modeling);
+}
+
+} // namespace behavior
+} // namespace decision_making

@@ -1,0 +1,49 @@
+#ifndef DECISION_MAKING_BEHAVIOR_ATTACKBEHAVIOR_H
+#define DECISION_MAKING_BEHAVIOR_ATTACKBEHAVIOR_H
+
+#include "decision_making/behavior/Behavior.h"
+#include "tesmera_lib/math/Vector2.h"
+
+namespace decision_making {
+namespace behavior {
+
+// A field player in play on. The one closest to the ball kicks it at the
+// opponent goal's centre when a kick is worth it (isKickable), dribbles a
+// ball within CLOSE_TO_BALL_DISTANCE otherwise, and walks to a ball farther
+// off; every other player holds its formation slot.
+class AttackBehavior : public Behavior {
+public:
+    // m.
+    static constexpr double CLOSE_TO_BALL_DISTANCE = 1.0;
+    // m: nearer the opponent goal's centre than this a player with
+    // teammates dribbles instead of kicking.
+    static constexpr double NO_KICK_GOAL_DISTANCE = 5.0;
+    // m: an upright opponent nearer than this leaves no time for a kick.
+    static constexpr double KICK_CLEARANCE = 1.0;
+
+    explicit AttackBehavior(BehaviorFactory *factory = nullptr) : Behavior(factory) {}
+
+    void behave(modeling::Modeling &modeling) override;
+
+    // Alone on the team: always. Else never near the opponent goal, never
+    // for players 4 and 5 (they keep the ball at their feet), and only when
+    // the nearest upright opponent is at least KICK_CLEARANCE away; with no
+    // upright opponent known, not at all.
+    bool isKickable(const modeling::Modeling &modeling) const;
+    bool isCloseToBall(const modeling::Modeling &modeling) const;
+    // Field frame, m: where the last kick was aimed.
+    const tesmera_lib::math::Vector2<double> &getKickTarget() const { return kickTarget; }
+
+    void kick(modeling::Modeling &modeling);
+    void dribble(modeling::Modeling &modeling);
+    void navigate(modeling::Modeling &modeling);
+    void delaunayPositioningFunc(modeling::Modeling &modeling);
+
+private:
+    tesmera_lib::math::Vector2<double> kickTarget;
+};
+
+} // namespace behavior
+} // namespace decision_making
+
+#endif

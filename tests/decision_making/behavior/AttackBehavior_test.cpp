@@ -1,0 +1,116 @@
+#include "decision_making/behavior/AttackBehavior.h"
+
+#include <cmath>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "BehaviorScene.h"
+#include "decision_making/behavior/BehaviorFactory.h"
+#include "representations/PlayMode.h"
+
+namespace decision_making {
+namespace behavior {
+namespace {
+
+using testing::BehaviorScene;
+using testing::walkOf;
+
+// Which sibling the attack's request came from: the first whose request is
+// the very one the attack adopted (the walk siblings share it with the
+// navigation below them, so the order matters).
+std::string chosenBranch(BehaviorFactory &factory) {
+    const auto request = factory.getAttackBehavior().getMovementRequest();
+    if (!request) {
+        return "none";
+    }
+    if (factory.getKickBehavior().getMovementRequest() == request) {
+        return "kick";
+    }
+    if (factory.getDribbleBall().getMovementRequest() == request) {
+        return "dribble";
+    }
+    if (factory.getNavigateToBall().getMovementRequest() == request) {
+        return "walk to ball";
+    }
+    if (factory.getNavigateToStaticPosition().getMovementRequest() == request) {
+        return "formation";
+    }
+    return "other";
+}
+
+TEST(AttackBehavior, ChoosesBetweenKickDribbleWalkAndFormation) {
+    struct Opponent {
+        double x, y;
+        bool fallen;
+    };
+    struct Case {
+        const char *label;
+        int agent;
+        double selfX, ballX, ballY;
+        // A teammate somewhere; none when teammateX is NaN.
+        double teammateX, teammateY;
+        std::vector<Opponent> opponents;
+        const char *branch;
+    };
+    const double none = NAN;
+    const Case cases[] = {
+        {"player 7, 12 m out, upright opponent 3 m off: kick", 7, 3, 3.5, 0, -10, 5, {{6, 0, false}}, "kick"},
+        {"player 4, the same, ball at the feet: dribble", 4, 3, 3.5, 0, -10, 5, {{6, 0, false}}, "dribble"},
+        {"player 5, ball 2 m off: walk to it", 5, 3, 5, 0, -10, 5, {{6, 3, false}}, "walk to ball"},
+        {"player 7, 4 m from the goal: never kick", 7, 11, 11.5, 0, -10, 5, {{5, 5, false}}, "dribble"},
+        {"fallen opponent 0.5 m off, upright one 3 m: kick", 7, 3, 3.5, 0, -10, 5,
+         {{3.4, 0.3, true}, {6, 0, false}}, "kick"},
+        {"upright opponent 0.5 m off: dribble", 7, 3, 3.5, 0, -10, 5, {{3.4, 0.3, false}}, "dribble"},
+        {"no opponent known, with teammates: no kick", 7, 3, 3.5, 0, -10, 5, {}, "dribble"},
+        {"alone on the team, 4 m from the goal: kick", 7, 11, 11.5, 0, none, 0, {}, "kick"},
+        {"alone, player 4, opponent 0.5 m off: kick", 4, 3, 3.5, 0, none, 0, {{3.4, 0.3, false}}, "kick"},
+        {"a teammate is nearer the ball: formation", 7, 3, 5, 0, 4.8, 0, {{6, 0, false}}, "formation"},
+    };
+    for (const Case &c : cases) {
+        BehaviorScene scene(c.agent);
+        scene.playMode(representations::RelativePlayMode::PLAY_ON).self(c.selfX, 0, 0).ball(c.ballX, c.ballY);
+        if (!std::isnan(c.teammateX)) {
+            scene.teammate(c.agent == 9 ? 8 : 9, c.teammateX, c.teammateY);
+        }
+        int number = 2;
+        for (const Opponent &o : c.opponents) {
+            scene.opponent(number++, o.x, o.y, o.fallen);
+        }
+        BehaviorFactory factory;
+        AttackBehavior &attack = factory.getAttackBehavior();
+        attack.behave(scene.models());
+        EXPECT_EQ(std::string(c.branch), chosenBranch(factory)) << c.label;
+        if (std::string(c.branch) == "kick") {
+            EXPECT_EQ(15.0, attack.getKickTarget().x) << c.label << ": at the goal centre";
+            EXPECT_EQ(0.0, attack.getKickTarget().y) << c.label;
+        }
+    }
+}
+
+// Walking to the ball adopts what NavigateToBall decided this cycle. The
+// potential-field navigation below it keeps the request of the last long
+// trip, which would replay an old walk once nothing new comes.
+TEST(AttackBehavior, WalkingToTheBallTakesThisCyclesRequestOnly) {
+    BehaviorScene scene(4);
+    scene.playMode(representations::RelativePlayMode::PLAY_ON).self(0, 0, 0).ball(4, 0);
+    scene.teammate(9, -10, 5).opponent(2, 8, 3);
+    BehaviorFactory factory;
+    AttackBehavior &attack = factory.getAttackBehavior();
+    attack.behave(scene.models());
+    ASSERT_TRUE(walkOf(attack.getMovementRequest()));
+    ASSERT_TRUE(factory.getPotentialFieldNavigationBehavior().getMovementRequest());
+
+    // The own pose lost: still the walk to the ball, but no target to walk
+    // to, so no walk at all.
+    scene.self(NAN, NAN, 0);
+    ASSERT_TRUE(scene.world().selfIsClosestToBall());
+    ASSERT_FALSE(attack.isKickable(scene.models()));
+    ASSERT_FALSE(attack.isCloseToBall(scene.models()));
+    attack.behave(scene.models());
+    EXPECT_FALSE(attack.getMovementRequest());
+}
+
+} // namespace
+} // namespace behavior
+} // namespace decision_making
