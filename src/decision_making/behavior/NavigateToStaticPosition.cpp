@@ -1,5 +1,7 @@
 #include "decision_making/behavior/NavigateToStaticPosition.h"
 
+#include <vector>
+
 #include "decision_making/behavior/BehaviorFactory.h"
 #include "decision_making/positioning/role_assignment/MarkingSystem.h"
 #include "decision_making/positioning/role_assignment/VotingSystem.h"

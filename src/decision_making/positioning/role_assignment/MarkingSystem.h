@@ -32,8 +32,8 @@ public:
     static constexpr int TEAM_SIZE = 11;
     // A marker stands this far (m) from its opponent, on the way to our goal.
     static constexpr double MARKING_DISTANCE = 1.5;
-    // The slots a marking role never replaces (the role strategy's 6 and
-    // the player on the ball's 9); slot 1 may.
+    // The slots a marking role never replaces: 9, the player on the ball's
+    // (NavigateToStaticPosition), and 6. Slot 1 may be replaced.
     static constexpr int KEPT_SLOTS[] = {6, 9};
 
     explicit MarkingSystem(const std::string &folder = representations::TesmeraConstants::FORMATION_FOLDER);

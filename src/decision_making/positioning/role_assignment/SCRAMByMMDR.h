@@ -35,11 +35,10 @@ public:
                 std::vector<tesmera_lib::math::Vector2<double>> targets);
 
     // The team's thresholds and biases by the role id of each target (one id
-    // per target): the field players' slots 1 ... 6 are wide (7 m, then
-    // -5 m: a far player takes them rather than another slot), the keeper's
-    // and the forwards' slots 0, 7 ... 10 narrow (3 m, then +10 m), and a
-    // marking role (11 and above) narrower still (3 m, then +100 m: only a
-    // near player marks).
+    // per target): slots 1 ... 6 look 5 m nearer beyond 7 m (a far player
+    // walks to them rather than to another slot); slot 0 and slots 7 ... 10
+    // look 10 m farther beyond 3 m; a marking role (11 and above) 100 m
+    // farther beyond 3 m, so only a player already near marks.
     void solvePriority(const std::vector<int> &roleIds);
     void setPriority(int target, double threshold, double bias);
 
