@@ -59,18 +59,6 @@ std::vector<int> VotingSystem::generateSyncRoleVector() const {
     return vote(proposals);
 }
 
-std::vector<int> VotingSystem::majorityPerEntry(const std::vector<std::vector<int>> &proposals) {
-    std::vector<int> result(TEAM, 0);
-    for (std::size_t entry = 0; entry < TEAM; ++entry) {
-        auto counts = tally(proposals, entry);
-        byVotes(counts);
-        if (!counts.empty()) {
-            result[entry] = counts.front().first;
-        }
-    }
-    return result;
-}
-
 bool VotingSystem::isPermutationOfRoles(const std::vector<int> &roles) {
     if (roles.size() != TEAM || !std::all_of(roles.begin(), roles.end(), isRole) ||
         std::count_if(roles.begin(), roles.end(), isMarking) > 1) {

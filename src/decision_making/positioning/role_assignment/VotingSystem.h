@@ -47,9 +47,6 @@ public:
     // The vote over any proposals; one of a length other than TEAM_SIZE
     // casts no vote. With no proposal at all the result is [0, 1, ..., 10].
     static std::vector<int> vote(const std::vector<std::vector<int>> &proposals);
-    // Each entry's most named role, as it is (it may repeat roles). An entry
-    // nobody voted for is 0.
-    static std::vector<int> majorityPerEntry(const std::vector<std::vector<int>> &proposals);
     // Eleven distinct roles, all formation slots or marking roles, at most
     // one of them marking.
     static bool isPermutationOfRoles(const std::vector<int> &roles);

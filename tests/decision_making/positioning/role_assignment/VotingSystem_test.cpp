@@ -87,6 +87,28 @@ bool isRolesInUse(const Roles &roles) {
            std::all_of(slots.begin(), slots.end(), [](int r) { return r <= 10; });
 }
 
+// The plain vote: each entry's most named role among the proposals of
+// eleven entries, the first named on a tie; it may give a role twice.
+Roles majorityPerEntry(const std::vector<Roles> &proposals) {
+    Roles result(11, 0);
+    for (std::size_t entry = 0; entry < 11; ++entry) {
+        int bestCount = 0;
+        for (const Roles &candidate : proposals) {
+            if (candidate.size() != 11) {
+                continue;
+            }
+            const int count = static_cast<int>(std::count_if(proposals.begin(), proposals.end(), [&](const Roles &p) {
+                return p.size() == 11 && p[entry] == candidate[entry];
+            }));
+            if (count > bestCount) {
+                bestCount = count;
+                result[entry] = candidate[entry];
+            }
+        }
+    }
+    return result;
+}
+
 // Eleven proposals: most are permutations near one of one to three common
 // assignments (a few slots swapped, sometimes a marking role in place of a
 // slot), some are random junk of role-sized numbers or of the wrong length.
@@ -128,7 +150,7 @@ TEST(VotingSystem, AlwaysGivesEachRoleOnceAndKeepsAPerEntryMajorityThatDoes) {
         const std::vector<Roles> proposals = randomProposals(random);
         const Roles result = VotingSystem::vote(proposals);
         ASSERT_TRUE(isRolesInUse(result)) << "trial " << trial;
-        const Roles majority = VotingSystem::majorityPerEntry(proposals);
+        const Roles majority = majorityPerEntry(proposals);
         if (isRolesInUse(majority)) {
             ++alreadyPermutations;
             EXPECT_EQ(result, majority) << "trial " << trial;
