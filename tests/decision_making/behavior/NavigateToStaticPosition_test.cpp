@@ -80,7 +80,8 @@ TEST(NavigateToStaticPosition, GoesWhereTheVotedRoleSays) {
             y = 2 + 1.5 * (goal.y - 2) / length;
         } else if (std::isnan(x)) {
             const auto place = formations.getTeamPosition(scene.models())[static_cast<std::size_t>(c.role)];
-            x = place.x - (c.role == NavigateToStaticPosition::ON_BALL_ENTRY ? NavigateToStaticPosition::ON_BALL_SETBACK : 0);
+            const bool onBall = c.role == NavigateToStaticPosition::ON_BALL_ENTRY;
+            x = place.x - (onBall ? NavigateToStaticPosition::ON_BALL_SETBACK : 0);
             y = place.y;
         }
         EXPECT_NEAR(target.translationX, x, 1e-9) << c.what;

@@ -139,9 +139,13 @@ struct SceneCase {
 
 TEST(SCRAMByMMDR, SmallScenes) {
     const std::vector<SceneCase> cases = {
-        {"agents on their targets keep them", {{-14, 0}, {-8, 3}, {-8, -3}, {2, 0}}, {{-14, 0}, {-8, 3}, {-8, -3}, {2, 0}},
+        {"agents on their targets keep them",
+         {{-14, 0}, {-8, 3}, {-8, -3}, {2, 0}},
+         {{-14, 0}, {-8, 3}, {-8, -3}, {2, 0}},
          {0, 1, 2, 3}},
-        {"two agents across each other's targets swap back", {{-8, -3}, {-8, 3}, {2, 0}}, {{-8, 3}, {-8, -3}, {2, 0}},
+        {"two agents standing on each other's targets take those",
+         {{-8, -3}, {-8, 3}, {2, 0}},
+         {{-8, 3}, {-8, -3}, {2, 0}},
          {1, 0, 2}},
         // 3 + 4.12 m beat 0 + 4.47 m: the longest walk counts, not the sum.
         {"the longest walk counts, not the sum", {{4, 4}, {0, 3}}, {{4, 1}, {4, 4}}, {0, 1}},
