@@ -27,14 +27,25 @@ void DecisionMakingImpl::decide(modeling::Modeling &modeling) {
     if (decideFall(modeling)) {
         return;
     }
-    // The team's marking and role assignment runs here once players share
-    // what they see; until then every player keeps its own role.
+    assignRoles(modeling);
     role::Role *role = roleStrategy->getRole(modeling);
     role->execute(modeling);
     movementRequest = role->getMovementRequest();
     lookRequest = role->getLookRequest();
     sayMessage = role->getSayMessage();
     beamRequest = role->getBeamRequest();
+}
+
+void DecisionMakingImpl::assignRoles(modeling::Modeling &modeling) {
+    modeling::WorldModel &world = modeling.getWorldModel();
+    const int number = modeling.getAgentNumber();
+    if (world.getTeammates().size() == static_cast<std::size_t>(modeling::WorldModel::TEAM_SIZE - 1) && number != 1) {
+        markingSystem.selectRolesAndAssign(modeling);
+    }
+    if (world.getPositioningModel().isSynchronizationStarted()) {
+        votingSystem.receiveRoleAssignVectors(world.getPositioningModel(), number);
+        world.updateSynchronizedRoleAssignmentVector(votingSystem.generateSyncRoleVector());
+    }
 }
 
 bool DecisionMakingImpl::decideFall(modeling::Modeling &modeling) {

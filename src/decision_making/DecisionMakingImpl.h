@@ -5,12 +5,16 @@
 
 #include "decision_making/DecisionMaking.h"
 #include "decision_making/RoleStrategy.h"
+#include "decision_making/positioning/role_assignment/MarkingSystem.h"
+#include "decision_making/positioning/role_assignment/VotingSystem.h"
 
 namespace decision_making {
 
-// The decision core. Once a cycle it asks the role strategy for this
-// player's role, runs it and keeps its four outputs until the next cycle. A
-// fallen robot skips the role: the core orders the get-up itself.
+// The decision core. Once a cycle it shares the roles out (assignRoles),
+// asks the role strategy for this player's role, runs it and keeps its four
+// outputs until the next cycle. A fallen robot skips both: the core orders
+// the get-up itself. The formations are read when the core is built
+// (DelaunayPositioning says which errors end start-up).
 class DecisionMakingImpl : public DecisionMaking {
 public:
     // With the team's own role strategy.
@@ -29,7 +33,16 @@ public:
     std::shared_ptr<control::MovementRequest> getMovementRequest() override;
     std::shared_ptr<tesmera_lib::math::Pose2D> getBeamRequest() override;
 
+    // This player's role proposal, when it knows all ten teammates and is
+    // not the goalkeeper, then the team's vote over the proposals once every
+    // player has spoken (PositioningModel::isSynchronizationStarted); the
+    // voted roles go to the world model for the behaviours. Until then each
+    // player keeps the slot of its own number.
+    void assignRoles(modeling::Modeling &modeling);
+
 private:
+    positioning::role_assignment::MarkingSystem markingSystem;
+    positioning::role_assignment::VotingSystem votingSystem;
     std::shared_ptr<RoleStrategy> roleStrategy;
     std::shared_ptr<control::MovementRequest> movementRequest;
     std::shared_ptr<tesmera_lib::math::Pose2D> beamRequest;

@@ -31,10 +31,6 @@ void PositioningModel::update(const representations::HearData &message, const st
     // Player 11 speaks last in the message round: from then on every player
     // has had its turn.
     synchronizationStarted = synchronizationStarted || sender == TEAM_SIZE;
-    if (!synchronizationStarted) {
-        return;
-    }
-    // The vote over the eleven proposals (VotingSystem) sets synchronizedRoleAssignmentVector here.
 }
 
 } // namespace modeling

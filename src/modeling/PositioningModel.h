@@ -24,7 +24,8 @@ public:
     // Stores the proposal of a message of our team from player 2 ... 11 when
     // it carries eleven role entries (a short message carries none); the
     // goalkeeper's messages carry no proposal. The first message of player 11
-    // starts the synchronisation, after which every such message renews it.
+    // starts the synchronisation: from then on decision making votes over the
+    // proposals each cycle and sets the synchronised vector.
     void update(const representations::HearData &message, const std::string &teamName);
 
     std::vector<int> getMyRoleAssignmentVector() const { return myRoleAssignmentVector; }
@@ -32,6 +33,7 @@ public:
     // Entry n - 1: the last proposal of player n.
     std::vector<std::vector<int>> getTeammatesRoleAssignmentVector() const { return teammatesRoleAssignmentVectors; }
     std::vector<int> getSynchronizedRoleAssignmentVector() const { return synchronizedRoleAssignmentVector; }
+    void setSynchronizedRoleAssignmentVector(const std::vector<int> &roles) { synchronizedRoleAssignmentVector = roles; }
     bool isSynchronizationStarted() const { return synchronizationStarted; }
 
 private:

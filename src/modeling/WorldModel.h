@@ -144,6 +144,11 @@ public:
     std::vector<std::vector<int>> getTeammatesRoleAssignmentVector() const {
         return positioningModel.getTeammatesRoleAssignmentVector();
     }
+    // The team's vote, which decision making holds over the proposals.
+    void updateSynchronizedRoleAssignmentVector(const std::vector<int> &roles) {
+        positioningModel.setSynchronizedRoleAssignmentVector(roles);
+    }
+    const PositioningModel &getPositioningModel() const { return positioningModel; }
 
     // Takes a decoded team message as update() takes the perception's: keeps
     // the sender's closest-to-ball vote and its role proposal.

@@ -13,6 +13,8 @@
 #include "decision_making/role/Role.h"
 #include "modeling/Modeling.h"
 #include "perception/Perception.h"
+#include "representations/HearData.h"
+#include "representations/OtherPlayer.h"
 
 namespace {
 
@@ -127,6 +129,34 @@ TEST_F(DecisionCoreTest, FallenTheCoreGetsUpInsteadOfRunningTheRole) {
         EXPECT_EQ(role.executions, executions) << c.lying << ": no role runs while fallen";
         EXPECT_EQ(*core.getSayMessage(), "before the fall") << c.lying;
     }
+}
+
+TEST_F(DecisionCoreTest, ProposesRolesOnceItKnowsTheTeamAndVotesOnceEveryPlayerSpoke) {
+    modeling::WorldModel &world = modeling.getWorldModel();
+    const std::vector<int> inOrder = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    for (int n = 1; n <= 10; ++n) {
+        core.decide(modeling);
+        EXPECT_TRUE(world.getMyRoleAssignmentVector().empty()) << "with " << n - 1 << " teammates known";
+        representations::OtherPlayer teammate;
+        teammate.setId(n < 7 ? n : n + 1);
+        teammate.setPosition(Pose2D(0.0, -12.0 + n, 0.0));
+        world.stagePlayer(teammate, true);
+    }
+    core.decide(modeling);
+    EXPECT_EQ(world.getMyRoleAssignmentVector().size(), 11u) << "all ten teammates known";
+    EXPECT_EQ(world.getSynchronizedRoleAssignmentVector(), inOrder) << "nobody has spoken yet";
+
+    // Nine teammates, player 11 among them, propose slots 2 and 3 swapped:
+    // that outvotes this player's own proposal and the goalkeeper's.
+    const std::vector<int> proposal = {0, 1, 3, 2, 4, 5, 6, 7, 8, 9, 10};
+    for (int n : {2, 3, 4, 5, 6, 8, 9, 10, 11}) {
+        representations::HearData message("Tesmera", 1.0, false, 30.0, "AAAAAAAAAAAAAAAAA");
+        message.setUniformNumber(n);
+        message.setRoleAssignment(proposal);
+        world.hear(message);
+    }
+    core.decide(modeling);
+    EXPECT_EQ(world.getSynchronizedRoleAssignmentVector(), proposal);
 }
 
 TEST(DecisionCore, RefusesToRunWithoutARoleStrategy) {

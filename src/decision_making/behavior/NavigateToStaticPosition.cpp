@@ -1,6 +1,10 @@
 #include "decision_making/behavior/NavigateToStaticPosition.h"
 
+#include <vector>
+
 #include "decision_making/behavior/BehaviorFactory.h"
+#include "decision_making/positioning/role_assignment/MarkingSystem.h"
+#include "decision_making/positioning/role_assignment/VotingSystem.h"
 #include "modeling/Modeling.h"
 
 namespace decision_making {
@@ -16,11 +20,36 @@ Pose2D NavigateToStaticPosition::getStrategicPosition(const modeling::Modeling &
 }
 
 int NavigateToStaticPosition::roleOf(const modeling::Modeling &modeling) {
-    return modeling.getAgentNumber() - 1;
+    const int index = modeling.getAgentNumber() - 1;
+    const std::vector<int> roles = modeling.getWorldModel().getSynchronizedRoleAssignmentVector();
+    if (index < 0 || index >= static_cast<int>(roles.size())) {
+        return index;
+    }
+    return roles[static_cast<std::size_t>(index)];
+}
+
+Pose2D NavigateToStaticPosition::markingTarget(const modeling::Modeling &modeling, int opponentNumber) const {
+    using positioning::role_assignment::MarkingSystem;
+    const modeling::WorldModel &world = modeling.getWorldModel();
+    const Pose2D &self = world.getSelf().getPosition();
+    Pose2D target(0.0, self.translationX, self.translationY);
+    // The marking id names the opponent by its uniform number, not by its
+    // place in the list of opponents (getOpponent counts the relevant ones).
+    for (const representations::OtherPlayer *opponent : world.getOpponents()) {
+        if (opponent->getId() == opponentNumber && MarkingSystem::isInsideField(*opponent)) {
+            const auto point = MarkingSystem::markingPoint(*opponent, world.getOwnGoalPosition());
+            target.translationX = point.x;
+            target.translationY = point.y;
+        }
+    }
+    return target;
 }
 
 Pose2D NavigateToStaticPosition::getTarget(const modeling::Modeling &modeling) {
     const int role = roleOf(modeling);
+    if (role > positioning::role_assignment::VotingSystem::LAST_SLOT) {
+        return markingTarget(modeling, role - positioning::role_assignment::VotingSystem::LAST_SLOT);
+    }
     const auto places = positioning.getTeamPosition(modeling);
     if (role < 0 || role >= static_cast<int>(places.size())) {
         return modeling.getWorldModel().getSelf().getPosition();

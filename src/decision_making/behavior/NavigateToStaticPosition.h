@@ -8,10 +8,15 @@
 namespace decision_making {
 namespace behavior {
 
-// Walks to this player's place in the team's formation for the ball where
-// the world model has it, heading 0, through NavigateToPosition. The player
-// on the ball's place (formation entry ON_BALL_ENTRY) stands ON_BALL_SETBACK
-// metres behind it, so it does not walk into the ball. The formations are
+// Walks to the place of this player's role in the team's voted role vector
+// (WorldModel::getSynchronizedRoleAssignmentVector), heading 0, through
+// NavigateToPosition. A formation slot's place is the default formation's
+// entry for the ball where the world model has it; the player on the ball's
+// slot (ON_BALL_ENTRY) stands ON_BALL_SETBACK metres behind it, so it does
+// not walk into the ball. A marking role (10 + an opponent's uniform number)
+// stands between that opponent and our goal (MarkingSystem::markingPoint)
+// while the opponent is relevant and inside the field, and stays where it
+// is otherwise. The formations are
 // read when the behaviour is built (DelaunayPositioning says which errors end
 // start-up). No factory gives no request.
 class NavigateToStaticPosition : public Behavior {
@@ -26,14 +31,15 @@ public:
     void behave(modeling::Modeling &modeling) override;
     // This player's place in the play mode's formation.
     tesmera_lib::math::Pose2D getStrategicPosition(const modeling::Modeling &modeling);
-    // Where behave walks to: the default formation's entry of this player's
-    // role, moved back for the player on the ball.
+    // Where behave walks to, for this player's role.
     tesmera_lib::math::Pose2D getTarget(const modeling::Modeling &modeling);
 
-private:
-    // The formation entry this player takes. Until the team agrees on roles
-    // every player keeps the entry of its own number.
+    // This player's entry of the voted role vector; the slot of its own
+    // number when the vector has no entry for it.
     static int roleOf(const modeling::Modeling &modeling);
+
+private:
+    tesmera_lib::math::Pose2D markingTarget(const modeling::Modeling &modeling, int opponentNumber) const;
 
     positioning::DelaunayPositioning positioning;
 };
