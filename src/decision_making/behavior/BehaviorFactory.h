@@ -12,6 +12,7 @@
 #include "decision_making/behavior/NavigateToPosition.h"
 #include "decision_making/behavior/NavigateToStaticPosition.h"
 #include "decision_making/behavior/PotentialFieldNavigation.h"
+#include "decision_making/behavior/Say.h"
 #include "decision_making/behavior/set_play/BarrierSetPlays.h"
 #include "decision_making/behavior/set_play/BeamBehavior.h"
 #include "decision_making/behavior/set_play/BeamingSetPlays.h"
@@ -41,6 +42,7 @@ public:
     ConductBall &getConductBall() { return conductBall; }
     FollowLine &getFollowLine() { return followLine; }
     FocusBall &getFocusBall() { return focusBall; }
+    Say &getSay() { return say; }
     CircleBall &getCircleBall() { return circleBall; }
     KickBehavior &getKickBehavior() { return kickBehavior; }
     DeadBallBehavior &getDeadBallBehavior() { return deadBallBehavior; }
@@ -75,6 +77,7 @@ private:
     ConductBall conductBall;
     FollowLine followLine;
     FocusBall focusBall;
+    Say say;
     CircleBall circleBall;
     KickBehavior kickBehavior;
     DeadBallBehavior deadBallBehavior;
