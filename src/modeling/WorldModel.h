@@ -145,8 +145,9 @@ public:
         return positioningModel.getTeammatesRoleAssignmentVector();
     }
 
-    // Takes a decoded team message as update() takes the perception's: keeps
-    // the sender's closest-to-ball vote and its role proposal.
+    // Takes a team message already decoded (HearData::decode) as update()
+    // takes the perception's once decoded: keeps the sender's closest-to-ball
+    // vote and its role proposal.
     void hear(const representations::HearData &message);
 
     // The goalkeeper reports opponents in turn: 1, 5, 9, 2, 6, 10, 3, 7, 11,
