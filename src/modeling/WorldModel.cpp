@@ -116,8 +116,10 @@ void WorldModel::update(perception::AgentPerception &perception, const AgentMode
 }
 
 void WorldModel::hear(const representations::HearData &message) {
-    closestToBallVotes.record(message, ourTeamName);
-    positioningModel.update(message, ourTeamName);
+    representations::HearData decoded = message;
+    decoded.decode(ourTeamName);
+    closestToBallVotes.record(decoded, ourTeamName);
+    positioningModel.update(decoded, ourTeamName);
 }
 
 void WorldModel::updateSeenObjects(perception::AgentPerception &perception, const AgentModel &agentModel) {

@@ -106,6 +106,15 @@ TEST(TeamMessageHearing, ATeammatesMessageIsDecodedBeforeItsProposalIsKept) {
               SLOTS_IDENTITY);
 }
 
+TEST(TeamMessageHearing, HearDecodesAMessageAsHeard) {
+    modeling::WorldModel world("Tesmera");
+    const std::vector<int> proposal = {1, 0, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    world.hear(representations::HearData("Opp", 1.0, false, 0.4, normalMessage(proposal)));
+    EXPECT_EQ(proposalOfPlayer8(world), SLOTS_IDENTITY);
+    world.hear(representations::HearData("Tesmera", 1.0, false, 0.4, normalMessage(proposal)));
+    EXPECT_EQ(proposalOfPlayer8(world), proposal);
+}
+
 TEST(TeamMessageHearing, OpponentsTheGoalkeeperTellsStandInForOnesNotSeen) {
     // Opponent 3 stands in view; 1, 2 and 4 are never seen, so after 50
     // cycles unseen they are where the goalkeeper says (its report is not
