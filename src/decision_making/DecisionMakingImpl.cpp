@@ -25,6 +25,7 @@ DecisionMakingImpl::DecisionMakingImpl(std::shared_ptr<RoleStrategy> roleStrateg
 
 void DecisionMakingImpl::decide(modeling::Modeling &modeling) {
     if (decideFall(modeling)) {
+        sayMessage = roleStrategy->getRole(modeling)->say(modeling);
         return;
     }
     assignRoles(modeling);

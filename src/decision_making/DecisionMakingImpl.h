@@ -12,8 +12,9 @@ namespace decision_making {
 
 // The decision core. Once a cycle it shares the roles out (assignRoles),
 // asks the role strategy for this player's role, runs it and keeps its four
-// outputs until the next cycle. A fallen robot skips both: the core orders
-// the get-up itself. The formations are read when the core is built
+// outputs until the next cycle. A fallen robot skips the role's movement and
+// looking: the core orders the get-up itself, and only the role's team
+// message is composed. The formations are read when the core is built
 // (DelaunayPositioning says which errors end start-up).
 class DecisionMakingImpl : public DecisionMaking {
 public:
@@ -24,8 +25,8 @@ public:
     void decide(modeling::Modeling &modeling) override;
     // True when the robot lies on the ground: the head looks straight ahead
     // and the movement is the get-up for the way it lies (a robot on its
-    // side first rolls onto its back). The say message and the beam request
-    // keep what the last upright cycle left.
+    // side first rolls onto its back). The beam request keeps what the last
+    // upright cycle left; decide() renews the say message all the same.
     bool decideFall(modeling::Modeling &modeling);
 
     std::shared_ptr<std::string> getSayMessage() override;

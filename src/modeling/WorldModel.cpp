@@ -82,11 +82,25 @@ void WorldModel::update(perception::AgentPerception &perception, const AgentMode
     selfModel.update(visibleFlags, visibleGoalPosts, visibleLines, walkOdometry, perception.getNaoJoints());
     updateBall(previousSelfPose);
 
-    const representations::HearData hearData = perception.getHearData();
+    // Decoded before anything reads it. A message of another team, or one
+    // that does not fit its layout, keeps uniform number 0: no vote, no
+    // proposal, no report is taken from it.
+    representations::HearData hearData = perception.getHearData();
+    if (!hearData.getMessage().empty()) {
+        hearData.decode(ourTeamName);
+    }
     closestToBallVotes.record(hearData, ourTeamName);
     const TeammateReport report = TeammateReport::of(hearData);
     if (report.isBelievable()) {
         heardTeammateModels[static_cast<std::size_t>(report.uniformNumber - 1)].update(report);
+    }
+    if (report.isBelievable() && report.uniformNumber == 1) {
+        // The goalkeeper's view of the opponents, four at a time.
+        for (const OtherPlayer &opponent : hearData.getOpponentPositions()) {
+            if (isUniformNumber(opponent.getId())) {
+                heardOpponentModels[static_cast<std::size_t>(opponent.getId() - 1)].update(opponent);
+            }
+        }
     }
     for (auto *models : {&heardTeammateModels, &heardOpponentModels}) {
         for (OtherPlayerModel &model : *models) {
@@ -102,8 +116,10 @@ void WorldModel::update(perception::AgentPerception &perception, const AgentMode
 }
 
 void WorldModel::hear(const representations::HearData &message) {
-    closestToBallVotes.record(message, ourTeamName);
-    positioningModel.update(message, ourTeamName);
+    representations::HearData decoded = message;
+    decoded.decode(ourTeamName);
+    closestToBallVotes.record(decoded, ourTeamName);
+    positioningModel.update(decoded, ourTeamName);
 }
 
 void WorldModel::updateSeenObjects(perception::AgentPerception &perception, const AgentModel &agentModel) {

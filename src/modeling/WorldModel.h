@@ -150,8 +150,10 @@ public:
     }
     const PositioningModel &getPositioningModel() const { return positioningModel; }
 
-    // Takes a decoded team message as update() takes the perception's: keeps
-    // the sender's closest-to-ball vote and its role proposal.
+    // Takes a team message as update() takes the perception's: decodes it
+    // with our team's name (a decoded one decodes to the same; one that does
+    // not decode keeps the fields it has), then keeps the sender's
+    // closest-to-ball vote and its role proposal.
     void hear(const representations::HearData &message);
 
     // The goalkeeper reports opponents in turn: 1, 5, 9, 2, 6, 10, 3, 7, 11,

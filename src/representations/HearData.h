@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "representations/OtherPlayer.h"
+
 namespace representations {
 
 // One message heard over the say/hear channel: who said it, when, from where,
@@ -32,8 +34,28 @@ public:
     double getHeardAgentYPosition() const;
     double getCycle() const;
     int getPlayerClosestToBall() const;
+    // The sender's formation proposal: eleven slots, or empty when the
+    // message carries none (goalkeeper layout, or the sender had none).
     std::vector<int> getRoleAssigment() const;
-    // getOpponentPositions() joins here together with the opponent list.
+    // Opponents the goalkeeper reports (its own layout only): uniform
+    // number, field position, relevant, heard at the message's time.
+    std::vector<OtherPlayer> getOpponentPositions() const;
+
+    // Decodes the text (TeamMessageLayout) when the message is of teamName's
+    // team; true when it was taken. A message of another team, or one that
+    // does not fit its layout as a whole (wrong length, a character outside
+    // the alphabet, a uniform number outside 1 ... 11, a role entry, slot or
+    // tenths digit out of range), is ignored: every decoded field keeps the
+    // value it had, which for a message as heard leaves the uniform number 0,
+    // so nothing in it is believed. The goalkeeper layout sets the sender's
+    // part and the opponents, empties the role entries and leaves the ball
+    // as it was; the normal layout empties the opponents.
+    bool decode(const std::string &teamName);
+
+    // The unsigned value of bits first ... last, and the same with bit first
+    // as a sign; 0 when the range is empty or not inside bits.
+    static int bitsToInt(const std::vector<int> &bits, int first, int last);
+    static int signedBitsToInt(const std::vector<int> &bits, int first, int last);
 
     // The decoded fields a teammate's vote and role proposal are read from.
     // Decoding the text sets them; tools and tests stage them directly.
@@ -46,6 +68,13 @@ public:
     bool hasStarted() const;
 
 private:
+    // Unpacks the text into bits; false, with bits empty, for a character
+    // outside the alphabet.
+    bool stringToBits();
+    // Check the whole layout first, then take every field of it.
+    bool bitsToData();
+    bool bitsToDataGoalie();
+
     std::string team;
     int cycle;
     int uniformNumber;
@@ -61,8 +90,7 @@ private:
     std::string message;
     std::vector<int> bits;
     std::vector<int> roleAssignment;
-    // The opponent positions (std::vector<OtherPlayer>, goalkeeper messages)
-    // follow roleAssignment once the other-player record exists.
+    std::vector<OtherPlayer> opponentPositions;
 };
 
 } // namespace representations

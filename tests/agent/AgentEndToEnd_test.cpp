@@ -10,6 +10,8 @@
 #include "HangGuard.h"
 #include "Script.h"
 #include "TestServer.h"
+#include "decision_making/behavior/Say.h"
+#include "representations/HearData.h"
 
 using namespace std::chrono_literals;
 using test_server::Script;
@@ -58,6 +60,36 @@ TEST(AgentEndToEnd, StartsUpThenAnswersEveryMessageOnceAndEndsWhenTheServerClose
     EXPECT_EQ(commands[1], "(init (unum 7)(teamname Tesmera))(syn)");
     EXPECT_EQ(session.server.shapeErrors(), std::vector<std::string>{});
     EXPECT_FALSE(session.server.sessionError()) << *session.server.sessionError();
+}
+
+// Player 7 speaks in the cycles whose number modulo 22 is 12, and says a
+// message its teammates take.
+TEST(AgentEndToEnd, SaysItsTeamMessageInItsTurn) {
+    const std::size_t count = 60;
+    Session session(Script::fromRecordedStream(count), {"--agent-number", "7", "--team-name", "Tesmera"});
+    ASSERT_EQ(session.exitStatus, 0) << session.agent->standardError();
+    const std::vector<std::string> commands = session.server.commands();
+    ASSERT_EQ(commands.size(), 2 + count);
+    const std::vector<std::string> messages = recordedMessages(count);
+    int spoken = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const std::size_t now = messages[i].find("(time (now ");
+        ASSERT_NE(now, std::string::npos);
+        const long long cycle = decision_making::behavior::Say::cycleOf(std::stod(messages[i].substr(now + 11)));
+        const std::string &answer = commands[2 + i];
+        const std::size_t say = answer.find("(say ");
+        ASSERT_EQ(say != std::string::npos, cycle % 22 == 12) << "cycle " << cycle << ": " << answer.substr(0, 60);
+        if (say == std::string::npos) {
+            continue;
+        }
+        ++spoken;
+        const std::string text = answer.substr(say + 5, answer.find(')', say) - say - 5);
+        representations::HearData heard("Tesmera", 0.0, false, 0.0, text);
+        EXPECT_TRUE(heard.decode("Tesmera")) << text;
+        EXPECT_EQ(heard.getUniformNumber(), 7) << text;
+    }
+    EXPECT_GE(spoken, 2);
+    EXPECT_EQ(session.server.shapeErrors(), std::vector<std::string>{});
 }
 
 TEST(AgentEndToEnd, EndsOnItsOwnOnceTheServerHasClosed) {

@@ -24,13 +24,14 @@ using tesmera_lib::math::Pose2D;
 using tesmera_lib::math::Vector3;
 
 // A role that says, walks and beams whatever the test sets, and counts its
-// cycles.
+// cycles; with teamMessage it says what the real team message says.
 class ScriptedRole : public decision_making::role::Role {
 public:
     int executions = 0;
     std::shared_ptr<control::MovementRequest> movement;
     std::shared_ptr<std::string> message;
     std::shared_ptr<Pose2D> beam;
+    bool teamMessage = false;
 
 protected:
     void behaveMovement(modeling::Modeling &) override {
@@ -40,7 +41,13 @@ protected:
     }
     // Looks nowhere, so that the movement stays the script's.
     void behaveSee(modeling::Modeling &) override {}
-    void behaveSay(modeling::Modeling &) override { sayMessage = message; }
+    void behaveSay(modeling::Modeling &modeling) override {
+        if (teamMessage) {
+            Role::behaveSay(modeling);
+        } else {
+            sayMessage = message;
+        }
+    }
 };
 
 class OneRole : public decision_making::RoleStrategy {
@@ -112,13 +119,14 @@ TEST_F(DecisionCoreTest, FallenTheCoreGetsUpInsteadOfRunningTheRole) {
         {"on the left side", {9.81, 0, 0}, "moveArmToFallBack"},
     };
     ScriptedRole &role = strategy->role;
-    role.message = std::make_shared<std::string>("before the fall");
     for (const Case &c : cases) {
         lie({0, 0, 9.81});
+        role.message = std::make_shared<std::string>("before the fall");
         core.decide(modeling);
         const int executions = role.executions;
 
         lie(c.acceleration);
+        role.message = std::make_shared<std::string>("lying");
         core.decide(modeling);
         ASSERT_NE(keyframe(), nullptr) << c.lying;
         EXPECT_EQ(keyframe()->getName(), c.getUp) << c.lying;
@@ -127,7 +135,10 @@ TEST_F(DecisionCoreTest, FallenTheCoreGetsUpInsteadOfRunningTheRole) {
         EXPECT_EQ(core.getLookRequest()->getPan(), 0.0);
         EXPECT_EQ(core.getLookRequest()->getTilt(), 0.0);
         EXPECT_EQ(role.executions, executions) << c.lying << ": no role runs while fallen";
-        EXPECT_EQ(*core.getSayMessage(), "before the fall") << c.lying;
+        // Only the role's team message is composed: this cycle's, not the
+        // last upright one's.
+        ASSERT_NE(core.getSayMessage(), nullptr) << c.lying;
+        EXPECT_EQ(*core.getSayMessage(), "lying") << c.lying;
     }
 }
 
@@ -157,6 +168,27 @@ TEST_F(DecisionCoreTest, ProposesRolesOnceItKnowsTheTeamAndVotesOnceEveryPlayerS
     }
     core.decide(modeling);
     EXPECT_EQ(world.getSynchronizedRoleAssignmentVector(), proposal);
+}
+
+TEST_F(DecisionCoreTest, ALyingPlayerTellsInItsTurnThatItHasFallen) {
+    ScriptedRole &role = strategy->role;
+    role.teamMessage = true;
+    // s: cycle 12, player 7's turn.
+    modeling.getWorldModel().stageTime(0.24);
+    for (bool lying : {false, true, false}) {
+        lie(lying ? Vector3<double>(0, -9.81, 0) : Vector3<double>(0, 0, 9.81));
+        core.decide(modeling);
+        ASSERT_NE(core.getSayMessage(), nullptr) << lying;
+        representations::HearData heard("Tesmera", 0.24, false, 0.0, *core.getSayMessage());
+        ASSERT_TRUE(heard.decode("Tesmera")) << *core.getSayMessage();
+        EXPECT_EQ(heard.getUniformNumber(), 7);
+        EXPECT_EQ(heard.isFallen(), lying);
+    }
+    // Out of turn a lying player says nothing, like a standing one.
+    modeling.getWorldModel().stageTime(0.26);
+    lie({0, -9.81, 0});
+    core.decide(modeling);
+    EXPECT_EQ(core.getSayMessage(), nullptr);
 }
 
 TEST(DecisionCore, RefusesToRunWithoutARoleStrategy) {

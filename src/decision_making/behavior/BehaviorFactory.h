@@ -17,6 +17,7 @@
 #include "decision_making/behavior/NavigateToPosition.h"
 #include "decision_making/behavior/NavigateToStaticPosition.h"
 #include "decision_making/behavior/PotentialFieldNavigation.h"
+#include "decision_making/behavior/Say.h"
 #include "decision_making/behavior/set_play/BarrierSetPlays.h"
 #include "decision_making/behavior/set_play/BeamBehavior.h"
 #include "decision_making/behavior/set_play/BeamingSetPlays.h"
@@ -47,6 +48,7 @@ public:
     ConductBall &getConductBall() { return conductBall; }
     FollowLine &getFollowLine() { return followLine; }
     FocusBall &getFocusBall() { return focusBall; }
+    Say &getSay() { return say; }
     Keep &getKeep() { return keep; }
     CircleBall &getCircleBall() { return circleBall; }
     KickBehavior &getKickBehavior() { return kickBehavior; }
@@ -86,6 +88,7 @@ private:
     ConductBall conductBall;
     FollowLine followLine;
     FocusBall focusBall;
+    Say say;
     Keep keep;
     CircleBall circleBall;
     KickBehavior kickBehavior;

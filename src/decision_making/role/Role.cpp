@@ -46,6 +46,16 @@ void Role::behaveSee(modeling::Modeling &modeling) {
     }
 }
 
-void Role::behaveSay(modeling::Modeling &) {}
+void Role::behaveSay(modeling::Modeling &modeling) {
+    behavior::Say &say = factory.getSay();
+    say.behave(modeling);
+    sayMessage = say.getSayMessage();
+}
+
+std::shared_ptr<std::string> Role::say(modeling::Modeling &modeling) {
+    sayMessage.reset();
+    behaveSay(modeling);
+    return sayMessage;
+}
 
 } // namespace decision_making::role

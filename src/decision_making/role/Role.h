@@ -43,12 +43,16 @@ public:
     virtual std::shared_ptr<control::MovementRequest> getMovementRequest();
     virtual std::shared_ptr<tesmera_lib::math::Pose2D> getBeamRequest();
 
+    // Only the saying part, for a cycle in which the body is busy getting up:
+    // a lying player keeps its turn and tells the team it has fallen.
+    std::shared_ptr<std::string> say(modeling::Modeling &modeling);
+
 protected:
     virtual void behaveMovement(modeling::Modeling &modeling) = 0;
     // The head follows or searches for the ball; with the ball lost the
     // robot turns on the spot, whatever the movement chosen before.
     virtual void behaveSee(modeling::Modeling &modeling);
-    // Says nothing until players share what they see.
+    // The team message (Say): empty in the cycles this player does not speak.
     virtual void behaveSay(modeling::Modeling &modeling);
 
     std::shared_ptr<std::string> sayMessage;
