@@ -1,6 +1,5 @@
 #include "decision_making/role/AttackingRole.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "control/KeyframeRequest.h"
@@ -12,28 +11,15 @@ namespace decision_making::role {
 using representations::RelativePlayMode;
 using tesmera_lib::math::Pose2D;
 
-namespace {
-
-// m, how near the ball the nearest player other than this one stands;
-// infinite when it sees nobody.
-double nearestOtherToBall(const modeling::WorldModel &world) {
-    const Pose2D ball = world.getBall().getPosition();
-    double nearest = world.getOpponentsFromBall().empty() ? INFINITY : world.getOpponentsFromBall().front().first;
-    for (const representations::OtherPlayer *mate : world.getTeammates()) {
-        const Pose2D position = mate->getPosition();
-        nearest = std::min(nearest, std::hypot(position.translationX - ball.translationX,
-                                               position.translationY - ball.translationY));
-    }
-    return nearest;
-}
-
-} // namespace
-
 void AttackingRole::behaveMovement(modeling::Modeling &modeling) {
     const modeling::WorldModel &world = modeling.getWorldModel();
     const int playMode = world.getPlayMode();
     if (playMode != lastPlayMode && playMode != RelativePlayMode::PLAY_ON) {
         kickTaker = false;
+    }
+    if (playMode != lastPlayMode && playMode == RelativePlayMode::PLAY_ON) {
+        playOnSince = world.getTime();
+        restingBallKnown = false;
     }
     lastPlayMode = playMode;
     if (playMode == RelativePlayMode::PLAY_ON) {
@@ -51,8 +37,7 @@ void AttackingRole::behaveMovement(modeling::Modeling &modeling) {
 
 void AttackingRole::playOn(modeling::Modeling &modeling) {
     const modeling::WorldModel &world = modeling.getWorldModel();
-    // The ball lists from the ball count this player itself among its team.
-    if (kickTaker && nearestOtherToBall(world) < OTHER_TOUCH_DISTANCE) {
+    if (kickTaker && somebodyElsePlayed(world)) {
         kickTaker = false;
     }
     if (kickTaker) {
@@ -64,6 +49,26 @@ void AttackingRole::playOn(modeling::Modeling &modeling) {
     behavior::AttackBehavior &attack = factory.getAttackBehavior();
     attack.behave(modeling);
     movementRequest = attack.getMovementRequest();
+}
+
+bool AttackingRole::somebodyElsePlayed(const modeling::WorldModel &world) {
+    const double sincePlayOn = world.getTime() - playOnSince;
+    if (sincePlayOn > TAKER_PATIENCE) {
+        return true;
+    }
+    const Pose2D ball = world.getBall().getPosition();
+    if (sincePlayOn < BALL_REST_TIME || world.getDistanceSelfToBall() < NEAR_BALL) {
+        // Still rolling from the kick, or near enough that it may be ours.
+        restingBallKnown = false;
+        return false;
+    }
+    if (!restingBallKnown) {
+        restingBallKnown = true;
+        restingBallX = ball.translationX;
+        restingBallY = ball.translationY;
+        return false;
+    }
+    return std::hypot(ball.translationX - restingBallX, ball.translationY - restingBallY) > MOVED_DISTANCE;
 }
 
 } // namespace decision_making::role

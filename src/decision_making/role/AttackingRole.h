@@ -12,13 +12,19 @@ namespace decision_making::role {
 // (beaming, taking the kick, lining up, keeping away).
 //
 // The player that took a set play's kick must not touch the ball again
-// before somebody else has (the server gives the opponent a free kick):
-// in play on it keeps to its formation place until it has seen another
-// player within OTHER_TOUCH_DISTANCE of the ball.
+// before somebody else has (the server gives the opponent a free kick, and
+// a player merely near the ball has not touched it). In play on it keeps to
+// its formation place until the ball, once it has come to rest
+// (BALL_REST_TIME after play on began) with this player at least NEAR_BALL
+// away, has moved by MOVED_DISTANCE: somebody else played it. If nobody has
+// within TAKER_PATIENCE, it plays the ball again rather than let the game
+// stand still.
 class AttackingRole : public Role {
 public:
-    // m: another player this near the ball may have touched it.
-    static constexpr double OTHER_TOUCH_DISTANCE = 0.5;
+    static constexpr double BALL_REST_TIME = 3.0;  // s: a kicked ball has stopped
+    static constexpr double NEAR_BALL = 1.0;       // m: nearer, the ball may be ours to move
+    static constexpr double MOVED_DISTANCE = 0.7;  // m: beyond the ball estimate's noise
+    static constexpr double TAKER_PATIENCE = 10.0; // s of play on
 
     bool isKickTaker() const { return kickTaker; }
 
@@ -28,8 +34,15 @@ protected:
 private:
     void playOn(modeling::Modeling &modeling);
 
+    // Whether somebody else has played the ball since this player's kick.
+    bool somebodyElsePlayed(const modeling::WorldModel &world);
+
     int lastPlayMode = representations::RelativePlayMode::NONE;
     bool kickTaker = false;
+    double playOnSince = 0.0;        // s, global time play on began
+    bool restingBallKnown = false;
+    double restingBallX = 0.0;       // m, where the ball came to rest
+    double restingBallY = 0.0;
 };
 
 } // namespace decision_making::role

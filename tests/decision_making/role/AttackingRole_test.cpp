@@ -64,30 +64,41 @@ TEST(AttackingRole, InSetPlaysFollowsTheSetPlayAndKeepsItsBeam) {
 // The kick-off taker may not touch the ball again before another player has.
 // The scene runs the world model's updates, so the taker itself stands in
 // its team's ball lists as it does in play.
-TEST(AttackingRole, TheKickOffTakerKeepsOffTheBallUntilSomebodyElseCameToIt) {
-    behavior::testing::SetPlayScene scene(10, RelativePlayMode::OWN_KICK_OFF);
-    scene.ball(0, 0).self(-1, 0, 0);
-    // Where the kick toward the kick-off target is taken from.
-    behavior::BehaviorFactory reference;
-    reference.getKickBehavior().setTarget(tesmera_lib::math::Vector2<double>(5, -8.7));
-    reference.getKickBehavior().behave(scene.models());
-    const tesmera_lib::math::Pose2D kickPose = reference.getKickBehavior().getDesiredPose();
-    scene.self(kickPose.translationX, kickPose.translationY, kickPose.psi);
+class KickOffTaker : public ::testing::Test {
+protected:
+    KickOffTaker() : scene(10, RelativePlayMode::OWN_KICK_OFF) {
+        scene.ball(0, 0).self(-1, 0, 0);
+        // Where the kick toward the kick-off target is taken from.
+        behavior::BehaviorFactory reference;
+        reference.getKickBehavior().setTarget(tesmera_lib::math::Vector2<double>(5, -8.7));
+        reference.getKickBehavior().behave(scene.models());
+        kickPose = reference.getKickBehavior().getDesiredPose();
+        scene.self(kickPose.translationX, kickPose.translationY, kickPose.psi);
+        taker.execute(scene.models());
+    }
 
+    // Play on begins at global time 100 s (the mode's first cycle), with the
+    // ball where the kick left it.
+    void playOnWithTheBallAt(double x, double y) {
+        scene.ball(x, y).playMode(RelativePlayMode::PLAY_ON);
+        at(100.0);
+    }
+    void at(double seconds) {
+        scene.world().stageTime(seconds);
+        taker.execute(scene.models());
+    }
+
+    behavior::testing::SetPlayScene scene;
+    tesmera_lib::math::Pose2D kickPose;
     role::AttackingRole taker;
-    taker.execute(scene.models());
+};
+
+TEST_F(KickOffTaker, KeepsToItsPlaceUntilTheBallIsPlayedBySomebodyElse) {
     ASSERT_TRUE(std::dynamic_pointer_cast<control::KeyframeRequest>(taker.getMovementRequest()));
     EXPECT_TRUE(taker.isKickTaker());
 
-    // Play on after a weak kick, the taker itself still at the ball: it is
-    // not somebody else.
-    scene.ball(kickPose.translationX + 0.3, kickPose.translationY).playMode(RelativePlayMode::PLAY_ON);
-    taker.execute(scene.models());
-    EXPECT_TRUE(taker.isKickTaker());
-
-    // The ball a metre on and nobody else near it: to the formation.
-    scene.ball(1.0, -0.5);
-    taker.execute(scene.models());
+    playOnWithTheBallAt(4.0, -0.5);
+    at(101.0);
     EXPECT_TRUE(taker.isKickTaker());
     behavior::BehaviorFactory formation;
     formation.getNavigateToStaticPosition().behave(scene.models());
@@ -95,14 +106,38 @@ TEST(AttackingRole, TheKickOffTakerKeepsOffTheBallUntilSomebodyElseCameToIt) {
     EXPECT_EQ(walkOf(formation.getNavigateToStaticPosition().getMovementRequest())->getVelocity().psi,
               walkOf(taker.getMovementRequest())->getVelocity().psi);
 
-    // A teammate came to the ball: the ball is anybody's again.
-    scene.teammate(9, 1.2, -0.6);
-    taker.execute(scene.models());
+    // The ball at rest; a teammate standing by it has not played it.
+    at(104.0);
+    scene.teammate(9, 4.2, -0.6);
+    at(105.0);
+    EXPECT_TRUE(taker.isKickTaker());
+    // It moves: somebody else played it, and the ball is anybody's again.
+    scene.ball(5.5, -1.0);
+    at(106.0);
     EXPECT_FALSE(taker.isKickTaker());
 
     // A new set play starts afresh.
     scene.playMode(RelativePlayMode::OPPONENT_KICK_IN);
     taker.execute(scene.models());
+    EXPECT_FALSE(taker.isKickTaker());
+}
+
+TEST_F(KickOffTaker, ABallStillRollingFromItsOwnKickOrNearItIsNotPlayedBySomebodyElse) {
+    playOnWithTheBallAt(1.0, -0.2);
+    scene.ball(3.0, -0.4);   // rolling on from the kick
+    at(101.5);
+    scene.ball(kickPose.translationX + 0.5, kickPose.translationY);  // weak kick: at the taker's feet
+    at(104.0);
+    scene.ball(kickPose.translationX + 0.9, kickPose.translationY);
+    at(105.0);
+    EXPECT_TRUE(taker.isKickTaker());
+}
+
+TEST_F(KickOffTaker, PlaysTheBallAgainWhenNobodyElseHasForTooLong) {
+    playOnWithTheBallAt(4.0, -0.5);
+    at(100.0 + role::AttackingRole::TAKER_PATIENCE - 0.5);
+    EXPECT_TRUE(taker.isKickTaker());
+    at(100.0 + role::AttackingRole::TAKER_PATIENCE + 0.5);
     EXPECT_FALSE(taker.isKickTaker());
 }
 
