@@ -68,6 +68,7 @@ void WorldModel::update(perception::AgentPerception &perception, const AgentMode
     agentNumber = agentModel.getAgentNumber();
     isFallen = agentModel.hasFallen();
     time = perception.getGlobalTime();
+    heardClock = perception.getGameState().getGameTime();
     playMode = representations::GameState::toRelativePlayMode(gameState.getPlayMode(), ourPlaySide);
 
     gameState = perception.getGameState();
@@ -104,10 +105,10 @@ void WorldModel::update(perception::AgentPerception &perception, const AgentMode
     }
     for (auto *models : {&heardTeammateModels, &heardOpponentModels}) {
         for (OtherPlayerModel &model : *models) {
-            model.expireHeard(time, HEARD_DATA_MAX_AGE);
+            model.expireHeard(heardClock, HEARD_DATA_MAX_AGE);
         }
     }
-    ballModel.expireHeard(time, HEARD_DATA_MAX_AGE);
+    ballModel.expireHeard(heardClock, HEARD_DATA_MAX_AGE);
 
     updatePlayers(walkOdometry);
     updateLists();
@@ -278,7 +279,7 @@ void WorldModel::sortTeammatesFromBall() {
 }
 
 void WorldModel::syncClosestToBall() {
-    const int winner = closestToBallVotes.winner(time, HEARD_DATA_MAX_AGE);
+    const int winner = closestToBallVotes.winner(heardClock, HEARD_DATA_MAX_AGE);
     if (winner == 0) {
         // Nobody to agree with: each player goes by its own ranking rather
         // than wait for a player that may not come.

@@ -224,6 +224,10 @@ private:
     int playMode;
     representations::GameState gameState;
     double time = 0.0;
+    // s, the game clock: heard messages are dated on it (the hear item's
+    // time), so their age is measured on it too. The server's clock runs
+    // ahead of it by every stoppage before a kick-off.
+    double heardClock = 0.0;
     double distanceSelfToBall = 0.0;
     int opponentToTalk = 1;
     // The agreed player closest to the ball; 0 while none is agreed.

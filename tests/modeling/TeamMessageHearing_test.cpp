@@ -54,10 +54,12 @@ std::string goalieMessage() {
 }
 
 // Player 7 of the recording, perceiving the first `cycles` recorded messages
-// with teammate 8's text replaced by `text`, as `team` says it.
+// with teammate 8's text replaced by `text`, as `team` says it; the server's
+// clock set `clockAhead` seconds ahead of the game clock.
 class RecordedHearing {
 public:
-    RecordedHearing(int cycles, const std::string &text, const std::string &team = "Tesmera")
+    RecordedHearing(int cycles, const std::string &text, const std::string &team = "Tesmera",
+                    double clockAhead = 0.0)
         : perception("Tesmera"), agentModel(7), world("Tesmera") {
         const std::vector<std::string> messages = test_server::Script::recordedMessages();
         const std::string recorded = "(hear Tesmera 0.00 25.78 " + RECORDED_TEXT + ")";
@@ -69,6 +71,9 @@ public:
                 message.replace(at, recorded.size(), replacement);
                 ++heard;
             }
+            const std::size_t now = message.find("(now ") + 5;
+            const std::size_t end = message.find(')', now);
+            message.replace(now, end - now, std::to_string(std::stod(message.substr(now, end - now)) + clockAhead));
             perception.perceiveMessage(message);
             world.update(perception.getAgentPerception(), agentModel, Pose2D());
         }
@@ -115,13 +120,9 @@ TEST(TeamMessageHearing, HearDecodesAMessageAsHeard) {
     EXPECT_EQ(proposalOfPlayer8(world), proposal);
 }
 
-TEST(TeamMessageHearing, OpponentsTheGoalkeeperTellsStandInForOnesNotSeen) {
-    // Opponent 3 stands in view; 1, 2 and 4 are never seen, so after 50
-    // cycles unseen they are where the goalkeeper says (its report is not
-    // yet 2 s old).
-    RecordedHearing hearing(60, goalieMessage());
+void expectOpponentsOfTheGoalkeeper(const modeling::WorldModel &world) {
     std::vector<int> listed;
-    for (const representations::OtherPlayer *opponent : hearing.world.getOpponents()) {
+    for (const representations::OtherPlayer *opponent : world.getOpponents()) {
         listed.push_back(opponent->getId());
         if (opponent->getId() != 3) {
             EXPECT_EQ(opponent->getPosition().translationX, opponent->getId());
@@ -129,6 +130,23 @@ TEST(TeamMessageHearing, OpponentsTheGoalkeeperTellsStandInForOnesNotSeen) {
         }
     }
     EXPECT_EQ(listed, (std::vector<int>{1, 2, 3, 4}));
+}
+
+TEST(TeamMessageHearing, OpponentsTheGoalkeeperTellsStandInForOnesNotSeen) {
+    // Opponent 3 stands in view; 1, 2 and 4 are never seen, so after 50
+    // cycles unseen they are where the goalkeeper says (its report is not
+    // yet 2 s old on the game clock, also when the server's clock has run on
+    // for 40 s before the kick-off).
+    for (double clockAhead : {0.0, 40.0}) {
+        SCOPED_TRACE(clockAhead);
+        RecordedHearing hearing(60, goalieMessage(), "Tesmera", clockAhead);
+        expectOpponentsOfTheGoalkeeper(hearing.world);
+    }
+}
+
+TEST(TeamMessageHearing, ATeammatesVoteCountsAfterALongWaitBeforeTheKickOff) {
+    RecordedHearing hearing(80, normalMessage(SLOTS_IDENTITY), "Tesmera", 40.0);
+    EXPECT_EQ(hearing.world.getClosestAgent(), 8);
 }
 
 } // namespace

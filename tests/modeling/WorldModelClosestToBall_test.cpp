@@ -39,9 +39,10 @@ protected:
 
     void restart() { world = std::make_unique<WorldModel>("Tesmera"); }
 
-    // One update at server time `now`, then the scene.
+    // One update at time `now` (the server's and the game's clock alike; the
+    // votes are dated on the game clock), then the scene.
     void cycle(double now) {
-        builder.setTime(now);
+        builder.setTime(now).setGameTime(now);
         perception.perceiveMessage(builder.build());
         agentModel.update(perception.getAgentPerception());
         world->update(perception.getAgentPerception(), agentModel, Pose2D());
