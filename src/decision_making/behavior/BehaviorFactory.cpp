@@ -4,7 +4,7 @@ namespace decision_making {
 namespace behavior {
 
 BehaviorFactory::BehaviorFactory()
-    : goalieBehavior(this), navigatePosition(this), navigateToStaticPosition(this), potentialFieldNavigation(this), conductBall(this), followLine(this), focusBall(this),
+    : goalieBehavior(this), navigatePosition(this), navigateToStaticPosition(this), potentialFieldNavigation(this), conductBall(this), followLine(this), focusBall(this), activeVision(this),
       circleBall(this, CircleBall::DEFAULT_RADIUS, CircleBall::DEFAULT_ANGLE_WINDOW_DEGREES,
                  CircleBall::DEFAULT_APPROACH_BAND),
       kickBehavior(this), deadBallBehavior(this), navigateToBall(this), beamBehavior(this),

@@ -1,6 +1,7 @@
 #ifndef DECISION_MAKING_BEHAVIOR_BEHAVIORFACTORY_H
 #define DECISION_MAKING_BEHAVIOR_BEHAVIORFACTORY_H
 
+#include "decision_making/behavior/ActiveVision.h"
 #include "decision_making/behavior/CircleBall.h"
 #include "decision_making/behavior/ConductBall.h"
 #include "decision_making/behavior/DataExtractionBehavior.h"
@@ -41,6 +42,7 @@ public:
     ConductBall &getConductBall() { return conductBall; }
     FollowLine &getFollowLine() { return followLine; }
     FocusBall &getFocusBall() { return focusBall; }
+    ActiveVision &getActiveVision() { return activeVision; }
     CircleBall &getCircleBall() { return circleBall; }
     KickBehavior &getKickBehavior() { return kickBehavior; }
     DeadBallBehavior &getDeadBallBehavior() { return deadBallBehavior; }
@@ -75,6 +77,8 @@ private:
     ConductBall conductBall;
     FollowLine followLine;
     FocusBall focusBall;
+    // Reads the head-control table when the factory is built.
+    ActiveVision activeVision;
     CircleBall circleBall;
     KickBehavior kickBehavior;
     DeadBallBehavior deadBallBehavior;
