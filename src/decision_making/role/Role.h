@@ -14,7 +14,8 @@ class MovementRequest;
 
 namespace modeling {
 class Modeling;
-}
+class WorldModel;
+} // namespace modeling
 
 namespace decision_making::role {
 
@@ -43,10 +44,16 @@ public:
     virtual std::shared_ptr<control::MovementRequest> getMovementRequest();
     virtual std::shared_ptr<tesmera_lib::math::Pose2D> getBeamRequest();
 
+    // The ball is tracked while the world model holds it and it was seen
+    // within the last second (FocusBall::MAX_FOCUS_AGE).
+    static bool isBallTracked(const modeling::WorldModel &world);
+
 protected:
     virtual void behaveMovement(modeling::Modeling &modeling) = 0;
-    // The head follows or searches for the ball; with the ball lost the
-    // robot turns on the spot, whatever the movement chosen before.
+    // With the ball tracked and farther than FocusBall's 1.5 m, active
+    // vision trades seeing it against seeing landmarks; nearer, or not seen
+    // for a second, FocusBall points at it or sweeps for it. With the ball
+    // lost the robot turns on the spot, whatever the movement chosen before.
     virtual void behaveSee(modeling::Modeling &modeling);
     // Says nothing until players share what they see.
     virtual void behaveSay(modeling::Modeling &modeling);
