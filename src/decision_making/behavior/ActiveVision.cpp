@@ -1,8 +1,8 @@
 #include "decision_making/behavior/ActiveVision.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <vector>
 
 #include "modeling/FieldDescription.h"
 #include "modeling/Modeling.h"
@@ -54,11 +54,14 @@ public:
         distanceShare = distance / modeling::FieldDescription::FIELD_LENGTH;
     }
 
-    double penalization(double pan, double tilt) const {
-        const double tiltShape = std::exp(-(tilt - centreTilt) * (tilt - centreTilt) / tiltWidth2);
+    // The penalization is a product of a tilt's share and a pan's.
+    double penalization(double pan, double tilt) const { return tiltShare(tilt) * panShare(pan); }
+    double tiltShare(double tilt) const {
+        return std::exp(-(tilt - centreTilt) * (tilt - centreTilt) / tiltWidth2) * distanceShare;
+    }
+    double panShare(double pan) const {
         // 1 − exp(κ cos Δ) / exp(κ), written so that a large κ cannot overflow.
-        const double panShape = 1.0 - std::exp(kappa * (std::cos(pan - centrePan) - 1.0));
-        return tiltShape * panShape * distanceShare;
+        return 1.0 - std::exp(kappa * (std::cos(pan - centrePan) - 1.0));
     }
 
 private:
@@ -85,32 +88,70 @@ void ActiveVision::behave(modeling::Modeling &modeling) {
 
     const modeling::WorldModel &world = modeling.getWorldModel();
     const Pose2D &self = world.getSelf().getPosition();
-    std::vector<Obstacle> obstacles;
+    const Pose2D &ball = world.getBall().getPosition();
+    // The ball seen from the camera, as a unit vector (ballFunction).
+    double wx = ball.translationX - self.translationX;
+    double wy = ball.translationY - self.translationY;
+    double wz = -CAMERA_ABOVE_BALL;
+    const double length = std::sqrt(wx * wx + wy * wy + wz * wz);
+    wx /= length;
+    wy /= length;
+    wz /= length;
+
+    // Every factor of a direction's value is a pan's share times a tilt's,
+    // or, for the ball, a sum of them: each share is computed once per grid
+    // pan or tilt rather than once per direction.
+    constexpr int N_PAN = ActiveVisionFileParser::N_PAN;
+    constexpr int N_TILT = ActiveVisionFileParser::N_TILT;
+    std::array<double, N_PAN> pans, panFactor, ballAcross;
+    std::array<int, N_PAN> gazeIndex;
+    for (int k = 0; k < N_PAN; ++k) {
+        pans[k] = ActiveVisionFileParser::panOf(k);
+        const double gaze = pans[k] + self.psi;
+        panFactor[k] = std::exp(std::cos(pans[k] - currentPan));
+        gazeIndex[k] = ActiveVisionFileParser::panIndex(MathUtils::normalizeAngle(gaze));
+        ballAcross[k] = std::cos(gaze) * wx + std::sin(gaze) * wy;
+    }
+    std::array<double, N_TILT> tilts, tiltFactor;
+    std::array<int, N_TILT> tiltIndex;
+    for (int l = 0; l < N_TILT; ++l) {
+        // The grid's last tilt may come out a rounding error past the stop.
+        tilts[l] = HeadLimits::tilt(ActiveVisionFileParser::tiltOf(l));
+        tiltFactor[l] = std::exp(-(tilts[l] - currentTilt) * (tilts[l] - currentTilt) / 2.0) * 0.36787944117144233;
+        tiltIndex[l] = ActiveVisionFileParser::tiltIndex(tilts[l]);
+    }
     for (const perception::VisiblePlayer *player : world.getVisiblePlayers()) {
-        obstacles.emplace_back(*player);
+        const Obstacle obstacle(*player);
+        for (int k = 0; k < N_PAN; ++k) {
+            panFactor[k] *= obstacle.panShare(pans[k]);
+        }
+        for (int l = 0; l < N_TILT; ++l) {
+            tiltFactor[l] *= obstacle.tiltShare(tilts[l]);
+        }
     }
 
+    const int x = ActiveVisionFileParser::xIndex(self.translationX);
+    const int y = ActiveVisionFileParser::yIndex(self.translationY);
+    const double ballCone = std::cos(MathUtils::PI / 4);
     double bestValue = 0.0;
     double bestPan = 0.0;
     double bestTilt = 0.0;
-    for (int l = 0; l < ActiveVisionFileParser::N_TILT; ++l) {
-        // The grid's last tilt may come out a rounding error past the stop.
-        const double tilt = HeadLimits::tilt(ActiveVisionFileParser::tiltOf(l));
-        for (int k = 0; k < ActiveVisionFileParser::N_PAN; ++k) {
-            const double pan = ActiveVisionFileParser::panOf(k);
-            if (headLimitFunction(pan, tilt) == 0.0) {
+    for (int l = 0; l < N_TILT; ++l) {
+        const double cosTilt = std::cos(tilts[l]);
+        const double sinTilt = std::sin(tilts[l]);
+        for (int k = 0; k < N_PAN; ++k) {
+            if (headLimitFunction(pans[k], tilts[l]) == 0.0) {
                 continue;
             }
-            double value = table.getCostValue(self, pan, tilt) *
-                           headMovementPenalization(pan, tilt, currentPan, currentTilt);
-            for (const Obstacle &obstacle : obstacles) {
-                value *= obstacle.penalization(pan, tilt);
+            double value = table.getValue(x, y, gazeIndex[k], tiltIndex[l]) * panFactor[k] * tiltFactor[l];
+            const double cosine = cosTilt * ballAcross[k] + sinTilt * wz;
+            if (cosine > ballCone) {
+                value += ballImportance * std::exp(-std::acos(std::min(cosine, 1.0)));
             }
-            value += ballImportance * ballFunction(pan, tilt, modeling);
             if (value > bestValue) {
                 bestValue = value;
-                bestPan = pan;
-                bestTilt = tilt;
+                bestPan = pans[k];
+                bestTilt = tilts[l];
             }
         }
     }
