@@ -93,11 +93,10 @@ void LabRole::navigateTo(modeling::Modeling &modeling, const Pose2D &target) {
 }
 
 void LabRole::behaveSee(modeling::Modeling &modeling) {
-    // Kicking, the head does what the player's roles do with it.
+    // Kicking, the head does what the player's roles do with it (and the
+    // robot turns to find a lost ball, as they do).
     if (task == Task::KICK) {
-        auto &focus = factory.getFocusBall();
-        focus.behave(modeling);
-        lookRequest = focus.getLookRequest();
+        Role::behaveSee(modeling);
         return;
     }
     lookRequest = std::make_shared<control::LookRequest>(scan.at(modeling.getWorldModel().getTime()));
