@@ -33,7 +33,9 @@ void FocusBall::behave(modeling::Modeling &modeling) {
         // A ball behind the robot is looked for at the nearer stop.
         const double pan = HeadLimits::pan(std::atan2(dy, dx) - self.psi);
         const double height = std::fabs(modeling.getAgentModel().getFromCameraToRootTransform().translation.z);
-        lookRequest = std::make_shared<control::LookRequest>(pan, HeadLimits::tilt(std::atan2(-height, std::hypot(dx, dy))));
+        // The tilt is left unclamped: a ball at the feet is asked for beyond
+        // the pitch's stop, and the neck rests there.
+        lookRequest = std::make_shared<control::LookRequest>(pan, std::atan2(-height, std::hypot(dx, dy)));
         return;
     }
     const double s = now - phaseStart;
