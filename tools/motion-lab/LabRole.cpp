@@ -93,10 +93,9 @@ void LabRole::navigateTo(modeling::Modeling &modeling, const Pose2D &target) {
 }
 
 void LabRole::behaveSee(modeling::Modeling &modeling) {
-    // Kicking, the head does what the player's roles do with it (and the
-    // robot turns to find a lost ball, as they do).
+    // Kicking, the head does what the player's roles do with it.
     if (task == Task::KICK) {
-        Role::behaveSee(modeling);
+        look(modeling);
         return;
     }
     lookRequest = std::make_shared<control::LookRequest>(scan.at(modeling.getWorldModel().getTime()));

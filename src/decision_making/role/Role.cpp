@@ -36,8 +36,16 @@ std::shared_ptr<tesmera_lib::math::Pose2D> Role::getBeamRequest() {
 }
 
 void Role::behaveSee(modeling::Modeling &modeling) {
+    look(modeling);
+    if (!modeling.getWorldModel().getBall().isRelevant()) {
+        // Lost the ball: turn on the spot while the head sweeps.
+        movementRequest =
+            std::make_shared<control::WalkRequest>(tesmera_lib::math::Pose2D(LOST_BALL_TURN_RATE, 0.0, 0.0));
+    }
+}
+
+void Role::look(modeling::Modeling &modeling) {
     const modeling::WorldModel &world = modeling.getWorldModel();
-    const representations::Ball &ball = world.getBall();
     if (isBallTracked(world) && world.getDistanceSelfToBall() > behavior::FocusBall::MAX_FOCUS_DISTANCE) {
         behavior::ActiveVision &vision = factory.getActiveVision();
         vision.behave(modeling);
@@ -48,11 +56,6 @@ void Role::behaveSee(modeling::Modeling &modeling) {
         behavior::FocusBall &focus = factory.getFocusBall();
         focus.behave(modeling);
         lookRequest = focus.getLookRequest();
-    }
-    if (!ball.isRelevant()) {
-        // Lost the ball: turn on the spot while the head sweeps.
-        movementRequest =
-            std::make_shared<control::WalkRequest>(tesmera_lib::math::Pose2D(LOST_BALL_TURN_RATE, 0.0, 0.0));
     }
 }
 

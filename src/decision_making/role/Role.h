@@ -55,6 +55,8 @@ protected:
     // for a second, FocusBall points at it or sweeps for it. With the ball
     // lost the robot turns on the spot, whatever the movement chosen before.
     virtual void behaveSee(modeling::Modeling &modeling);
+    // The head's part of behaveSee alone.
+    void look(modeling::Modeling &modeling);
     // Says nothing until players share what they see.
     virtual void behaveSay(modeling::Modeling &modeling);
 
