@@ -25,7 +25,8 @@ namespace {
 // the camera sees.
 constexpr double PLAYER_HALF_WIDTH = 0.143;
 constexpr double PLAYER_DEPTH = 0.26;
-// m: the top of a player above the camera's height, for its angular height.
+// m: with CAMERA_ABOVE_PLAYER, the two heights whose angle apart, seen
+// from the player's distance, sets the width of the tilt's penalty.
 constexpr double PLAYER_TOP = 0.5;
 
 // One player in view, reduced to what its penalization needs; everything
