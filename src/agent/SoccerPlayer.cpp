@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "communication/ServerSocketImpl.h"
+#include "decision_making/behavior/ActiveVision.h"
 #include "decision_making/behavior/kick_behavior/KickManager.h"
 #include "decision_making/positioning/DelaunayFormationFactory.h"
 #include "representations/RepresentationsLoader.h"
@@ -60,6 +61,9 @@ SoccerPlayer::SoccerPlayer(const std::string &serverIP, int serverPort, const st
     // faulty formation file should stop the player here instead.
     decision_making::positioning::DelaunayFormationFactory formationCheck(
         representations::TesmeraConstants::FORMATION_FOLDER);
+    // So should a faulty head-control table; the roles share the one read here.
+    decision_making::behavior::active_vision::ActiveVisionFileParser::shared(
+        decision_making::behavior::ActiveVision::ACTIVE_VISION_FILE_PATH);
 
     if (communication->establishConnection()) {
         throw std::runtime_error("cannot connect to the server at " + host + ":" + std::to_string(serverPort) + ": " +

@@ -29,7 +29,8 @@ AgentModel::AgentModel(int agentNumber, const AgentModelParams &params)
     : params(params), torsoObserver(state_estimation::TorsoObserverParams::getDefaultTorsoObserverParams()), agentNumber(agentNumber) {}
 
 void AgentModel::update(const perception::AgentPerception &perception) {
-    bodyModel.update(perception.getNaoJoints());
+    joints = perception.getNaoJoints();
+    bodyModel.update(joints);
 
     acceleration = perception.getTorsoAcceleration();
     angularVelocity = perception.getTorsoAngularVelocities();

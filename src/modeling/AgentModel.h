@@ -70,6 +70,8 @@ public:
     // z is the head's height above the ground.
     const tesmera_lib::math::Pose3D &getFromCameraToRootTransform() const { return fromCameraToRootTransform; }
     const BodyModel &getBodyModel() const { return bodyModel; }
+    // This cycle's measured joint angles, as perceived (rad).
+    const representations::NaoJoints &getNaoJoints() const { return joints; }
     const state_estimation::TorsoObserver &getTorsoObserver() const { return torsoObserver; }
     int getAgentNumber() const { return agentNumber; }
 
@@ -87,6 +89,7 @@ private:
     representations::ForceResistanceData leftFootForce;
     representations::ForceResistanceData rightFootForce;
     BodyModel bodyModel;
+    representations::NaoJoints joints;
     tesmera_lib::math::Vector3<double> centerOfMass;
     tesmera_lib::math::Pose3D fromCameraToRootTransform;
     int agentNumber;

@@ -88,6 +88,9 @@ public:
     const std::string &getOurTeamName() const { return ourTeamName; }
     // Balls, flags, goal posts and lines seen in the last update.
     int getVisibleObjectsCounter() const { return visibleObjectsCounter; }
+    // The players in view this cycle, in the root frame; they live until
+    // the next perception.
+    const std::vector<const perception::VisiblePlayer *> &getVisiblePlayers() const { return visiblePlayers; }
     double getTime() const { return time; }
     int getAgentNumber() const { return agentNumber; }
     bool isAgentFallen() const { return isFallen; }

@@ -110,4 +110,15 @@ TEST_F(AgentConfigurationTest, RefusesAConfigurationWithoutAKickPage) {
     EXPECT_NE(error.find("control/keyframe/"), std::string::npos) << "and where it was looked for: " << error;
 }
 
+TEST_F(AgentConfigurationTest, RefusesAHeadControlTableThatDoesNotFitTheGrid) {
+    write("active_vision/default_active_vision.txt", "header\n31 21 64 8\n");
+    std::string error = runExpectingStartUpFailure();
+    EXPECT_NE(error.find("default_active_vision.txt"), std::string::npos) << error;
+    EXPECT_NE(error.find("count nPan is 64"), std::string::npos) << error;
+
+    write("active_vision/default_active_vision.txt", "header\n31 21 65 8\n-15 -10 -3.14 -0.67 0.21\n");
+    error = runExpectingStartUpFailure();
+    EXPECT_NE(error.find("ends after 1 of the 338520 records"), std::string::npos) << error;
+}
+
 } // namespace

@@ -57,7 +57,9 @@ po::options_description makeOptions() {
         ("every-type", "run the trials for each robot type the team fields, one after the other "
                        "(as agent numbers 1, 4 and 7)")
         ("side", po::value<std::string>(), "left or right (default left): the side our team plays on; right needs "
-                                           "a freshly started server");
+                                           "a freshly started server")
+        ("head", po::value<std::string>(), "localize, kidnap: where the head looks: scan (default, the lab's "
+                                           "±90° scan), sweep (the player's FocusBall) or active-vision");
     return options;
 }
 
@@ -157,6 +159,12 @@ LabOptions parseLabOptions(int argc, const char *const *argv) {
             throw CommandLineError("--side must be left or right, not \"" + side + "\"");
         }
         options.side = side == "right" ? representations::PlaySide::RIGHT : representations::PlaySide::LEFT;
+    }
+    if (values.count("head")) {
+        options.head = values["head"].as<std::string>();
+        if (!isOneOf(options.head, {"scan", "sweep", "active-vision"})) {
+            throw CommandLineError("--head must be scan, sweep or active-vision, not \"" + options.head + "\"");
+        }
     }
     if (values.count("configuration")) {
         options.configurationFolder = values["configuration"].as<std::string>();

@@ -42,6 +42,10 @@ struct LabOptions {
     // The side our team plays on. Trials place the robot at the same spot
     // of our field frame on either side.
     representations::PlaySide::PLAY_SIDE side = representations::PlaySide::LEFT;
+    // Where the localisation trials point the head: "scan" (the lab's own
+    // ±90° scan), "sweep" (the player's FocusBall) or "active-vision" (the
+    // player's ActiveVision).
+    std::string head = "scan";
 
     bool help = false;
 

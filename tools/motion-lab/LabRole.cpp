@@ -110,9 +110,7 @@ void LabRole::navigateTo(modeling::Modeling &modeling, const Pose2D &target) {
 void LabRole::behaveSee(modeling::Modeling &modeling) {
     // Kicking and dribbling, the head does what the player's roles do with it.
     if (task == Task::KICK || task == Task::DRIBBLE) {
-        auto &focus = factory.getFocusBall();
-        focus.behave(modeling);
-        lookRequest = focus.getLookRequest();
+        look(modeling);
         return;
     }
     lookRequest = std::make_shared<control::LookRequest>(scan.at(modeling.getWorldModel().getTime()));

@@ -39,7 +39,7 @@ public:
     // A fixed walk velocity (psi rad/s, x and y m/s, robot frame).
     void walk(const tesmera_lib::math::Pose2D &velocity);
     // The player's own kick behaviour, sending the ball to `target`, with
-    // the roles' own look (FocusBall) instead of the scan.
+    // the roles' own look (Role::look) instead of the scan.
     void kickTo(const tesmera_lib::math::Vector2<double> &target);
     // The attack without its kicks: the player's dribbling within
     // AttackBehavior::CLOSE_TO_BALL_DISTANCE of the ball, its walk to the

@@ -4,7 +4,7 @@ namespace decision_making {
 namespace behavior {
 
 BehaviorFactory::BehaviorFactory()
-    : basicBehavior(this), goalieBehavior(this), navigatePosition(this), navigateToStaticPosition(this), potentialFieldNavigation(this), conductBall(this), followLine(this), focusBall(this), say(this), keep(this),
+    : basicBehavior(this), goalieBehavior(this), navigatePosition(this), navigateToStaticPosition(this), potentialFieldNavigation(this), conductBall(this), followLine(this), focusBall(this), say(this), activeVision(this), keep(this),
       circleBall(this, CircleBall::DEFAULT_RADIUS, CircleBall::DEFAULT_ANGLE_WINDOW_DEGREES,
                  CircleBall::DEFAULT_APPROACH_BAND),
       kickBehavior(this), attackBehavior(this), deadBallBehavior(this), navigateToBall(this), dribbleBall(this),

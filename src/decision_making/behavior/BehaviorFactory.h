@@ -1,6 +1,7 @@
 #ifndef DECISION_MAKING_BEHAVIOR_BEHAVIORFACTORY_H
 #define DECISION_MAKING_BEHAVIOR_BEHAVIORFACTORY_H
 
+#include "decision_making/behavior/ActiveVision.h"
 #include "decision_making/behavior/AttackBehavior.h"
 #include "decision_making/behavior/BasicBehavior.h"
 #include "decision_making/behavior/CircleBall.h"
@@ -49,6 +50,7 @@ public:
     FollowLine &getFollowLine() { return followLine; }
     FocusBall &getFocusBall() { return focusBall; }
     Say &getSay() { return say; }
+    ActiveVision &getActiveVision() { return activeVision; }
     Keep &getKeep() { return keep; }
     CircleBall &getCircleBall() { return circleBall; }
     KickBehavior &getKickBehavior() { return kickBehavior; }
@@ -89,6 +91,8 @@ private:
     FollowLine followLine;
     FocusBall focusBall;
     Say say;
+    // Reads the head-control table when the factory is built.
+    ActiveVision activeVision;
     Keep keep;
     CircleBall circleBall;
     KickBehavior kickBehavior;

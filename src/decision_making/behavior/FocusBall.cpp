@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "decision_making/behavior/HeadLimits.h"
 #include "modeling/Modeling.h"
 #include "tesmera_lib/math/MathUtils.h"
 
@@ -29,8 +30,11 @@ void FocusBall::behave(modeling::Modeling &modeling) {
         const Pose2D ball = world.getBall().getPosition();
         const double dx = ball.translationX - self.translationX;
         const double dy = ball.translationY - self.translationY;
-        const double pan = MathUtils::normalizeAngle(std::atan2(dy, dx) - self.psi);
+        // A ball behind the robot is looked for at the nearer stop.
+        const double pan = HeadLimits::pan(std::atan2(dy, dx) - self.psi);
         const double height = std::fabs(modeling.getAgentModel().getFromCameraToRootTransform().translation.z);
+        // The tilt is left unclamped: a ball at the feet is asked for beyond
+        // the pitch's stop, and the neck rests there.
         lookRequest = std::make_shared<control::LookRequest>(pan, std::atan2(-height, std::hypot(dx, dy)));
         return;
     }

@@ -14,7 +14,8 @@ class MovementRequest;
 
 namespace modeling {
 class Modeling;
-}
+class WorldModel;
+} // namespace modeling
 
 namespace decision_making::role {
 
@@ -46,12 +47,19 @@ public:
     // Only the saying part, for a cycle in which the body is busy getting up:
     // a lying player keeps its turn and tells the team it has fallen.
     std::shared_ptr<std::string> say(modeling::Modeling &modeling);
+    // The ball is tracked while the world model holds it and it was seen
+    // within the last second (FocusBall::MAX_FOCUS_AGE).
+    static bool isBallTracked(const modeling::WorldModel &world);
 
 protected:
     virtual void behaveMovement(modeling::Modeling &modeling) = 0;
-    // The head follows or searches for the ball; with the ball lost the
-    // robot turns on the spot, whatever the movement chosen before.
+    // With the ball tracked and farther than FocusBall's 1.5 m, active
+    // vision trades seeing it against seeing landmarks; nearer, or not seen
+    // for a second, FocusBall points at it or sweeps for it. With the ball
+    // lost the robot turns on the spot, whatever the movement chosen before.
     virtual void behaveSee(modeling::Modeling &modeling);
+    // The head's part of behaveSee alone.
+    void look(modeling::Modeling &modeling);
     // The team message (Say): empty in the cycles this player does not speak.
     virtual void behaveSay(modeling::Modeling &modeling);
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "BehaviorScene.h"
+#include "decision_making/behavior/HeadLimits.h"
 
 namespace decision_making {
 namespace behavior {
@@ -43,6 +44,25 @@ TEST_F(FocusBallTest, PointsAtANearFreshBallAndSweepsForAFarOne) {
     scene.ball(0.0, 1.0).ballSeenAt(8.0).time(10.04);
     focus.behave(scene.models());
     EXPECT_EQ(FocusBall::SCANNING, focus.getMode());
+}
+
+// A ball behind the robot lies past the neck's stops: the head turns to the
+// nearer stop, and a ball straight behind counts as on the left.
+TEST_F(FocusBallTest, ABallBehindIsLookedForAtTheNearerStop) {
+    const struct {
+        double bearing, pan;
+    } cases[] = {{degrees(170), HeadLimits::PAN_LIMIT},
+                 {degrees(-170), -HeadLimits::PAN_LIMIT},
+                 {degrees(180), HeadLimits::PAN_LIMIT},
+                 {degrees(110), degrees(110)}};
+    double now = 30.0;
+    for (const auto &c : cases) {
+        // Facing +y: the field-frame angle of the ball is 90° more.
+        const double angle = degrees(90) + c.bearing;
+        lookAt(now += 0.02, std::cos(angle), std::sin(angle));
+        ASSERT_EQ(FocusBall::FOCUSING, focus.getMode());
+        EXPECT_NEAR(c.pan, focus.getLookRequest()->getPan(), 1e-9) << "ball at " << c.bearing;
+    }
 }
 
 TEST_F(FocusBallTest, SweepsSixtyDegreesEachWayOverTwoSecondsThenStartsOver) {

@@ -1,5 +1,7 @@
 #include "decision_making/role/Role.h"
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "../behavior/BehaviorScene.h"
@@ -45,6 +47,38 @@ TEST(Role, LooksForTheBallAndTurnsOnTheSpotOnlyWhileItIsLost) {
         }
         // Beaming is not looking's business.
         ASSERT_TRUE(role.getBeamRequest());
+    }
+}
+
+// Far from a ball it sees, active vision may look off it for landmarks;
+// near it, or a second after it was last seen, FocusBall points at it or
+// sweeps (starting at +60°).
+TEST(Role, ActiveVisionLooksOnlyWhileTheBallIsFarAndFresh) {
+    const double focusPan = behavior::testing::degrees(30);
+    const struct {
+        double distance, age;
+        bool activeVision;
+    } cases[] = {{5.0, 0.0, true}, {1.0, 0.0, false}, {5.0, 2.0, false}};
+    double now = 10.0;
+    for (const auto &c : cases) {
+        BehaviorScene scene;
+        WalkingRole role;
+        now += 1.0;
+        scene.self(0, 0, 0).ball(c.distance * std::cos(focusPan), c.distance * std::sin(focusPan));
+        scene.ballSeenAt(now - c.age).time(now);
+        role.execute(scene.models());
+        ASSERT_TRUE(role.getLookRequest());
+        const double pan = role.getLookRequest()->getPan();
+        if (c.activeVision) {
+            // The ball outweighs the table: the gaze lands on a grid pan
+            // next to it, which neither FocusBall mode would choose.
+            EXPECT_NEAR(focusPan, pan, 1.5 * behavior::active_vision::ActiveVisionFileParser::DPAN);
+            EXPECT_NE(focusPan, pan);
+        } else if (c.distance < behavior::FocusBall::MAX_FOCUS_DISTANCE) {
+            EXPECT_NEAR(focusPan, pan, 1e-9) << "FocusBall points at it";
+        } else {
+            EXPECT_NEAR(behavior::FocusBall::PAN_AMPLITUDE, pan, 1e-9) << "FocusBall sweeps";
+        }
     }
 }
 
