@@ -15,16 +15,7 @@
 namespace {
 
 using benchmarks::fullMessage;
-
-// Control as modeling sees it: only the walk's odometry is read.
-class StandingControl : public control::Control {
-public:
-    tesmera_lib::math::Pose2D getWalkOdometry() override { return tesmera_lib::math::Pose2D(); }
-    representations::NaoJoints &getJointsCommands() override { return commands; }
-
-private:
-    representations::NaoJoints commands;
-};
+using benchmarks::StandingControl;
 
 // The longest recorded message, with players added to its vision until
 // three are in view (2 to 6 m away, to either side).

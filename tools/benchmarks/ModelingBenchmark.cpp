@@ -13,16 +13,7 @@
 namespace {
 
 using benchmarks::fullMessage;
-
-// Control as modeling sees it: only the walk's odometry is read.
-class StandingControl : public control::Control {
-public:
-    tesmera_lib::math::Pose2D getWalkOdometry() override { return tesmera_lib::math::Pose2D(); }
-    representations::NaoJoints &getJointsCommands() override { return commands; }
-
-private:
-    representations::NaoJoints commands;
-};
+using benchmarks::StandingControl;
 
 // The body model and the agent model together: forward kinematics, centre
 // of mass, fall state and the camera transform.

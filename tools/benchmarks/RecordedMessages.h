@@ -6,8 +6,19 @@
 #include <vector>
 
 #include "Script.h"
+#include "control/Control.h"
 
 namespace benchmarks {
+
+// Control as modeling sees it: only the walk's odometry is read.
+class StandingControl : public control::Control {
+public:
+    tesmera_lib::math::Pose2D getWalkOdometry() override { return tesmera_lib::math::Pose2D(); }
+    representations::NaoJoints &getJointsCommands() override { return commands; }
+
+private:
+    representations::NaoJoints commands;
+};
 
 // Messages recorded from the real server, the inputs every benchmark of a
 // cycle's stages runs on.
