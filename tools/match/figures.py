@@ -11,7 +11,8 @@ from scene import LEFT, RIGHT
 
 STEP = 0.02
 CLOCK_JUMP = 1.0           # s: a larger step of the clock is a trainer setting the time
-FALLEN_HEAD_HEIGHT = 0.3   # m: a head below this is a robot on the ground
+FALLEN_HEAD_HEIGHT = 0.3   # m: a head below this is a robot on the ground ...
+UP_HEAD_HEIGHT = 0.4       # ... until it is above this again (a get-up crosses 0.3 m more than once)
 KICK_SPEED = 1.5           # m/s: the ball leaving faster than this ...
 RESTING_SPEED = 0.5        # m/s: ... after moving slower than this is a kick
 KICKER_REACH = 0.7         # m: the kicker's torso is this close to the ball
@@ -110,7 +111,8 @@ class MatchFigures:
         for robot in scene.robots:
             record = self.players.setdefault((robot.side, robot.number), PlayerRecord())
             record.steps += 1
-            fallen = scene.head(robot)[2] < FALLEN_HEAD_HEIGHT
+            height = scene.head(robot)[2]
+            fallen = height < FALLEN_HEAD_HEIGHT or (record.fallen and height < UP_HEAD_HEIGHT)
             if fallen and not record.fallen:
                 record.falls += 1
             if fallen and dt > 0:

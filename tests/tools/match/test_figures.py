@@ -44,7 +44,13 @@ class Figures(unittest.TestCase):
 
     def test_a_fall_is_counted_once_and_timed(self):
         self.scene.heads[(LEFT, 9)] = (0.0, 0.0, 0.1)
-        for _ in range(50):
+        for _ in range(25):
+            self.step()
+        self.scene.heads[(LEFT, 9)] = (0.0, 0.0, 0.35)  # half up, and down again
+        for _ in range(10):
+            self.step()
+        self.scene.heads[(LEFT, 9)] = (0.0, 0.0, 0.2)
+        for _ in range(15):
             self.step()
         self.scene.heads[(LEFT, 9)] = (0.0, 0.0, 0.55)
         self.step()
