@@ -96,28 +96,18 @@ class Relay:
             player_writer.close()
             return
 
-        async def from_player():
+        async def pump(reader, writer, note, sender):
+            """Passes frames from reader to writer, noting each, until one side closes."""
             try:
                 while True:
-                    header, frame = await _read_frame(player_reader)
-                    link.player_message(time.monotonic(), frame)
-                    server_writer.write(header + frame)
-                    await server_writer.drain()
+                    header, frame = await _read_frame(reader)
+                    note(time.monotonic(), frame)
+                    writer.write(header + frame)
+                    await writer.drain()
             except (asyncio.IncompleteReadError, ConnectionError):
-                link.closed_by = link.closed_by or "player"
+                link.closed_by = link.closed_by or sender
             finally:
-                server_writer.close()
+                writer.close()
 
-        async def from_server():
-            try:
-                while True:
-                    header, frame = await _read_frame(server_reader)
-                    link.server_message(time.monotonic())
-                    player_writer.write(header + frame)
-                    await player_writer.drain()
-            except (asyncio.IncompleteReadError, ConnectionError):
-                link.closed_by = link.closed_by or "server"
-            finally:
-                player_writer.close()
-
-        await asyncio.gather(from_player(), from_server())
+        await asyncio.gather(pump(player_reader, server_writer, link.player_message, "player"),
+                             pump(server_reader, player_writer, lambda now, _: link.server_message(now), "server"))
