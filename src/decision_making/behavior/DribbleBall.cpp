@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "decision_making/behavior/BehaviorFactory.h"
 #include "modeling/Modeling.h"
@@ -18,12 +19,17 @@ using tesmera_lib::math::Pose2D;
 
 namespace {
 
-double cross(const DribbleBall::Vector2 &a, const DribbleBall::Vector2 &b) {
-    return a.x * b.y - a.y * b.x;
-}
-
 DribbleBall::Vector2 planar(const Pose2D &pose) {
     return DribbleBall::Vector2(pose.translationX, pose.translationY);
+}
+
+// The players' positions, in the list's order.
+std::vector<DribbleBall::Vector2> positionsOf(const std::vector<const representations::OtherPlayer *> &players) {
+    std::vector<DribbleBall::Vector2> positions;
+    for (const representations::OtherPlayer *player : players) {
+        positions.push_back(planar(player->getPosition()));
+    }
+    return positions;
 }
 
 } // namespace
@@ -36,18 +42,8 @@ DribbleBall::Vector2 DribbleBall::calculateDribbleDirection(const Vector2 &ball,
     const Vector2 goal(goal3.x, goal3.y);
     const Vector2 toGoal = goal - ball;
     field.clear();
-    for (const representations::OtherPlayer *opponent : world.getOpponents()) {
-        const Vector2 position = planar(opponent->getPosition());
-        if ((position - ball).abs() < OPPONENT_INFLUENCE_RADIUS) {
-            field.addOpponent(position, cross(position - ball, toGoal) < 0.0);
-        }
-    }
-    for (const representations::OtherPlayer *teammate : world.getTeammates()) {
-        const Vector2 position = planar(teammate->getPosition());
-        if ((position - ball).abs() < TEAMMATE_INFLUENCE_RADIUS) {
-            field.addTeammate(position, cross(position - ball, toGoal) < 0.0);
-        }
-    }
+    field.addOpponentsNear(positionsOf(world.getOpponents()), ball, toGoal, OPPONENT_INFLUENCE_RADIUS);
+    field.addTeammatesNear(positionsOf(world.getTeammates()), ball, toGoal, TEAMMATE_INFLUENCE_RADIUS);
     const bool inFrontOfGoal = std::abs(ball.y) < GOAL_HALF_WIDTH;
     // The goal lines push only off the goal mouth and in the own half:
     // in front of the opponent goal the ball should cross its line.

@@ -1,6 +1,7 @@
 #include "decision_making/behavior/PotentialFieldNavigation.h"
 
 #include <cmath>
+#include <vector>
 
 #include "modeling/Modeling.h"
 #include "representations/FinitePose.h"
@@ -12,13 +13,17 @@ using tesmera_lib::math::Pose2D;
 
 namespace {
 
-// Cross product of the planar vectors a and b.
-double cross(const PotentialFieldNavigation::Vector2 &a, const PotentialFieldNavigation::Vector2 &b) {
-    return a.x * b.y - a.y * b.x;
-}
-
 PotentialFieldNavigation::Vector2 planar(const Pose2D &pose) {
     return PotentialFieldNavigation::Vector2(pose.translationX, pose.translationY);
+}
+
+// The players' positions, in the list's order.
+template <typename List> std::vector<PotentialFieldNavigation::Vector2> positionsOf(const List &players) {
+    std::vector<PotentialFieldNavigation::Vector2> positions;
+    for (const auto &entry : players) {
+        positions.push_back(planar(entry.second->getPosition()));
+    }
+    return positions;
 }
 
 } // namespace
@@ -37,18 +42,8 @@ PotentialFieldNavigation::Vector2 PotentialFieldNavigation::calculateFieldDirect
         (point - Vector2(goal.x, goal.y)).abs() < GOAL_NEIGHBOURHOOD && world.selfIsClosestToBall();
     if (!onChanceAtGoal) {
         const Vector2 toTarget = target - point;
-        for (const auto &entry : world.getOpponentsFromSelf()) {
-            const Vector2 opponent = planar(entry.second->getPosition());
-            if ((opponent - point).abs() < OPPONENT_INFLUENCE_RADIUS) {
-                field.addOpponent(opponent, cross(opponent - point, toTarget) < 0.0);
-            }
-        }
-        for (const auto &entry : world.getTeammatesFromSelf()) {
-            const Vector2 teammate = planar(entry.second->getPosition());
-            if ((teammate - point).abs() < TEAMMATE_INFLUENCE_RADIUS) {
-                field.addTeammate(teammate, cross(teammate - point, toTarget) < 0.0);
-            }
-        }
+        field.addOpponentsNear(positionsOf(world.getOpponentsFromSelf()), point, toTarget, OPPONENT_INFLUENCE_RADIUS);
+        field.addTeammatesNear(positionsOf(world.getTeammatesFromSelf()), point, toTarget, TEAMMATE_INFLUENCE_RADIUS);
     }
     fieldDirection = field.calculateFieldDirection(point);
     return fieldDirection;

@@ -29,6 +29,28 @@ void SoccerPotentialField::addOpponent(const Vector2 &position, bool passRight) 
     addPlayer(position, parameters.getOpponentRepulsion(), passRight);
 }
 
+void SoccerPotentialField::addTeammatesNear(const std::vector<Vector2> &players, const Vector2 &centre,
+                                            const Vector2 &way, double radius) {
+    addPlayersNear(players, centre, way, radius, parameters.getTeammateRepulsion());
+}
+
+void SoccerPotentialField::addOpponentsNear(const std::vector<Vector2> &players, const Vector2 &centre,
+                                            const Vector2 &way, double radius) {
+    addPlayersNear(players, centre, way, radius, parameters.getOpponentRepulsion());
+}
+
+void SoccerPotentialField::addPlayersNear(const std::vector<Vector2> &players, const Vector2 &centre,
+                                          const Vector2 &way, double radius, double repulsion) {
+    for (const Vector2 &player : players) {
+        const Vector2 offset = player - centre;
+        if (offset.abs() < radius) {
+            // Two-dimensional cross product: negative when the way lies
+            // clockwise of the player.
+            addPlayer(player, repulsion, offset.x * way.y - offset.y * way.x < 0.0);
+        }
+    }
+}
+
 void SoccerPotentialField::addPlayer(const Vector2 &position, double repulsion, bool passRight) {
     objects.emplace_back(position, repulsion, PotentialFieldFunctions::SQUARE_INVERSE_FUNCTION);
     // The rotated shape is d = point - player turned left: counter-clockwise

@@ -29,6 +29,13 @@ public:
     // (counter-clockwise round the player), otherwise on the left.
     void addTeammate(const Vector2 &position, bool passRight);
     void addOpponent(const Vector2 &position, bool passRight);
+    // Each of the players within radius of centre, passed on the side that
+    // keeps the way ahead (a direction from centre) clear: passRight when
+    // the way lies clockwise of the player as seen from centre.
+    void addTeammatesNear(const std::vector<Vector2> &players, const Vector2 &centre, const Vector2 &way,
+                          double radius);
+    void addOpponentsNear(const std::vector<Vector2> &players, const Vector2 &centre, const Vector2 &way,
+                          double radius);
     // A unit pull weighted unitFactor and a 1/r pull weighted inverseFactor
     // (negative factors pull).
     void addTarget(const Vector2 &position, double unitFactor, double inverseFactor);
@@ -49,6 +56,8 @@ public:
 
 private:
     void addPlayer(const Vector2 &position, double repulsion, bool passRight);
+    void addPlayersNear(const std::vector<Vector2> &players, const Vector2 &centre, const Vector2 &way,
+                        double radius, double repulsion);
 
     PotentialFieldParameters parameters;
     std::vector<Object> objects;
