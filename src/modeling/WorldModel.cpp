@@ -69,6 +69,7 @@ void WorldModel::update(perception::AgentPerception &perception, const AgentMode
     isFallen = agentModel.hasFallen();
     time = perception.getGlobalTime();
     heardClock = perception.getGameState().getGameTime();
+    const int previousPlayMode = playMode;
     playMode = representations::GameState::toRelativePlayMode(gameState.getPlayMode(), ourPlaySide);
 
     gameState = perception.getGameState();
@@ -111,6 +112,7 @@ void WorldModel::update(perception::AgentPerception &perception, const AgentMode
     ballModel.expireHeard(heardClock, HEARD_DATA_MAX_AGE);
 
     updatePlayers(walkOdometry);
+    updateSetPieceTaker(previousPlayMode);
     updateLists();
     syncClosestToBall();
     positioningModel.update(hearData, ourTeamName);
@@ -259,11 +261,42 @@ void WorldModel::updateLists() {
     sortTeammatesFromBall();
 }
 
-double WorldModel::closestToBallHeuristic(bool isGoalie, bool isFallen, double distance,
+double WorldModel::closestToBallHeuristic(int uniformNumber, bool isGoalie, bool isFallen, double distance,
                                           const tesmera_lib::math::Vector2<double> &position) const {
     const Pose2D &ball = ballModel.getObject().getPosition();
-    return ClosestToBallHeuristic::penalty(isGoalie, isFallen, distance, position,
-                                           tesmera_lib::math::Vector2<double>(ball.translationX, ball.translationY));
+    const double penalty = ClosestToBallHeuristic::penalty(
+        isGoalie, isFallen, distance, position,
+        tesmera_lib::math::Vector2<double>(ball.translationX, ball.translationY));
+    return setPieceTaker.isHeldOff(uniformNumber) ? penalty + TAKER_PENALTY : penalty;
+}
+
+int WorldModel::nearestToBall() const {
+    const Pose2D &ball = ballModel.getObject().getPosition();
+    int nearest = agentNumber;
+    double nearestDistance = distanceSelfToBall;
+    for (const OtherPlayerModel &model : teammateModels) {
+        const OtherPlayer &mate = model.getObject();
+        if (mate.getId() == agentNumber || !mate.isRelevant()) {
+            continue;
+        }
+        const double distance = planarDistance(mate.getPosition(), ball.translationX, ball.translationY);
+        if (distance < nearestDistance) {
+            nearest = mate.getId();
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
+
+void WorldModel::updateSetPieceTaker(int previousPlayMode) {
+    const Pose2D &ball = ballModel.getObject().getPosition();
+    const int taker = setPieceTaker.getHeldOff();
+    Pose2D takerPose = selfModel.getObject().getPosition();
+    if (taker != 0 && taker != agentNumber) {
+        takerPose = teammateModels[static_cast<std::size_t>(taker - 1)].getObject().getPosition();
+    }
+    setPieceTaker.update(previousPlayMode, playMode, time, nearestToBall(), {ball.translationX, ball.translationY},
+                         {takerPose.translationX, takerPose.translationY});
 }
 
 void WorldModel::sortTeammatesFromBall() {
@@ -271,7 +304,8 @@ void WorldModel::sortTeammatesFromBall() {
     if (teammatesFromBall.size() >= 2) {
         for (auto &entry : teammatesFromBall) {
             const Pose2D position = entry.second->getPosition();
-            entry.first += closestToBallHeuristic(entry.second->isGoalie(), entry.second->isFallen(), entry.first,
+            entry.first += closestToBallHeuristic(entry.second->getId(), entry.second->isGoalie(),
+                                                  entry.second->isFallen(), entry.first,
                                                   {position.translationX, position.translationY});
         }
     }
@@ -294,7 +328,12 @@ bool WorldModel::selfIsClosestToBall() const {
     if (teammates.empty()) {
         return true;
     }
-    return closestAgent == 0 ? selfIsClosestToBallPerceived() : closestAgent == agentNumber;
+    // An agreement on the held-off taker is stale: the votes have not caught
+    // up with the kick yet.
+    if (closestAgent == 0 || setPieceTaker.isHeldOff(closestAgent)) {
+        return selfIsClosestToBallPerceived();
+    }
+    return closestAgent == agentNumber;
 }
 
 bool WorldModel::selfIsSecondClosestToBall() const {
@@ -306,7 +345,8 @@ bool WorldModel::selfIsSecondClosestToBall() const {
 
 bool WorldModel::selfIsClosestToBallPerceived() const {
     const Pose2D &selfPose = selfModel.getObject().getPosition();
-    const double own = distanceSelfToBall + closestToBallHeuristic(agentNumber == 1, isFallen, distanceSelfToBall,
+    const double own = distanceSelfToBall + closestToBallHeuristic(agentNumber, agentNumber == 1, isFallen,
+                                                                   distanceSelfToBall,
                                                                    {selfPose.translationX, selfPose.translationY});
     // The list is sorted, the agent itself in it once an update has named
     // it; an equal distance goes to the smaller number, so two players never

@@ -8,6 +8,7 @@
 
 #include "modeling/BallModel.h"
 #include "modeling/ClosestToBallVotes.h"
+#include "modeling/SetPieceTaker.h"
 #include "modeling/FieldDescription.h"
 #include "modeling/OtherPlayerModel.h"
 #include "modeling/PositioningModel.h"
@@ -54,6 +55,9 @@ public:
     // The closest-to-ball agreement is renewed once every this many updates,
     // as often as each player speaks.
     static constexpr int SYNC_PERIOD = 22;
+    // Added to the held-off set-piece taker's distance to the ball (m), as
+    // much as the goalkeeper's: another player goes for the ball.
+    static constexpr double TAKER_PENALTY = 1000.0;
 
     using DistanceList = std::vector<std::pair<double, const representations::OtherPlayer *>>;
 
@@ -120,7 +124,8 @@ public:
     // Who goes for the ball. The team agrees on the player most fresh votes
     // name, renewed every SYNC_PERIOD updates; until the first agreement, and
     // whenever no teammate's vote is fresh, each player goes by its own
-    // ranking (selfIsClosestToBallPerceived). Without relevant teammates the
+    // ranking (selfIsClosestToBallPerceived), as it does while the agreed
+    // player is the held-off set-piece taker. Without relevant teammates the
     // agent is closest.
     bool selfIsClosestToBall() const;
     bool teammateIsClosestToBall() const { return !selfIsClosestToBall(); }
@@ -132,9 +137,13 @@ public:
     bool selfIsClosestToBallPerceived() const;
     // The agreed player, 0 while none is agreed.
     int getClosestAgent() const { return closestAgent; }
-    // Penalty (m) added to a player's distance to the tracked ball.
-    double closestToBallHeuristic(bool isGoalie, bool isFallen, double distance,
+    // Penalty (m) added to the distance to the tracked ball of player
+    // `uniformNumber`: ClosestToBallHeuristic's, and TAKER_PENALTY more for
+    // the set piece's taker while it is held off.
+    double closestToBallHeuristic(int uniformNumber, bool isGoalie, bool isFallen, double distance,
                                   const tesmera_lib::math::Vector2<double> &position) const;
+    // Our last set piece's kick taker while it must keep off the ball.
+    const SetPieceTaker &getSetPieceTaker() const { return setPieceTaker; }
 
     // Role vectors: entry i is the formation slot of player i + 1.
     std::vector<int> getMyRoleAssignmentVector() const { return positioningModel.getMyRoleAssignmentVector(); }
@@ -187,6 +196,10 @@ private:
     void updateLists();
     // Adds the penalties to teammatesFromBall and sorts it.
     void sortTeammatesFromBall();
+    // The uniform number of the player nearest the ball by plain distance,
+    // the agent included (0: none).
+    int nearestToBall() const;
+    void updateSetPieceTaker(int previousPlayMode);
     // Counts the votes; renews closestAgent every SYNC_PERIOD updates.
     void syncClosestToBall();
     // Midpoint of the posts of the server's left ("L") or right ("R") goal.
@@ -202,6 +215,7 @@ private:
     std::array<OtherPlayerModel, TEAM_SIZE> heardOpponentModels;
     PositioningModel positioningModel;
     ClosestToBallVotes closestToBallVotes;
+    SetPieceTaker setPieceTaker;
     std::array<int, TEAM_SIZE> teammateUnseenCycles{};
     std::array<int, TEAM_SIZE> opponentUnseenCycles{};
     std::array<bool, TEAM_SIZE> teammateSeen{};

@@ -166,6 +166,32 @@ TEST_F(ClosestToBallTest, TheVotesDecideFromTheFirstAgreementOn) {
     EXPECT_TRUE(world->selfIsClosestToBall());
 }
 
+TEST_F(ClosestToBallTest, TheSetPieceTakerIsRankedOutUntilItMayPlayTheBallAgain) {
+    builder.setUniformNumber(7, "left").setPlayMode("KickIn_Left");
+    mates = {{3, {0.0, 3.2}}}; // takes the kick-in
+    hearVote(2, 3, 10.0);
+    hearVote(4, 3, 10.0);
+    cycles(WorldModel::SYNC_PERIOD, 10.0);
+    ASSERT_EQ(world->getClosestAgent(), 3);
+    ASSERT_FALSE(world->selfIsClosestToBall());
+
+    // The kick: the server plays on; the play mode reaches the model an
+    // update later.
+    builder.setPlayMode("PlayOn");
+    ball = {0.0, 5.0};
+    cycles(2, 10.44);
+    EXPECT_EQ(world->getSetPieceTaker().getHeldOff(), 3);
+    EXPECT_EQ(world->getClosestAgent(), 3) << "the votes have not caught up yet";
+    EXPECT_TRUE(world->selfIsClosestToBall()) << "an agreement on the taker does not hold";
+    EXPECT_TRUE(world->selfIsClosestToBallPerceived());
+    EXPECT_EQ(world->getTeammatesFromBall().front().second->getId(), 7);
+
+    // Ten seconds later nobody else has played it: the taker may again.
+    cycles(2, 20.5);
+    EXPECT_EQ(world->getSetPieceTaker().getHeldOff(), 0);
+    EXPECT_FALSE(world->selfIsClosestToBall());
+}
+
 TEST_F(ClosestToBallTest, ExpiredVotesGiveWayToTheOwnRanking) {
     mates = {{3, {0.0, 7.0}}};
     hearVote(2, 3, 10.0);

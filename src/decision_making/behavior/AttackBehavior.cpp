@@ -10,9 +10,11 @@ namespace behavior {
 
 namespace {
 
-// Players who never kick while they have teammates.
+// Players who never kick while they have teammates: 4 and 5, and 7 and 8,
+// whose robot type's far kick sends the ball under 2 m and falls, where
+// dribbling moves it on without a fall.
 bool keepsTheBall(int agentNumber) {
-    return agentNumber == 4 || agentNumber == 5;
+    return agentNumber == 4 || agentNumber == 5 || agentNumber == 7 || agentNumber == 8;
 }
 
 } // namespace

@@ -1,7 +1,5 @@
 #include "decision_making/role/AttackingRole.h"
 
-#include <cmath>
-
 #include "control/KeyframeRequest.h"
 #include "modeling/Modeling.h"
 #include "representations/PlayMode.h"
@@ -15,12 +13,12 @@ void AttackingRole::behaveMovement(modeling::Modeling &modeling) {
     const modeling::WorldModel &world = modeling.getWorldModel();
     const int playMode = world.getPlayMode();
     if (playMode != lastPlayMode && playMode != RelativePlayMode::PLAY_ON) {
-        kickTaker = false;
+        tookKick = false;
     }
-    if (playMode != lastPlayMode && playMode == RelativePlayMode::PLAY_ON) {
-        playOnSince = world.getTime();
-        restingBallKnown = false;
-    }
+    const Pose2D &ball = world.getBall().getPosition();
+    const Pose2D &self = world.getSelf().getPosition();
+    hold.update(lastPlayMode, playMode, world.getTime(), tookKick ? modeling.getAgentNumber() : 0,
+                {ball.translationX, ball.translationY}, {self.translationX, self.translationY});
     lastPlayMode = playMode;
     if (playMode == RelativePlayMode::PLAY_ON) {
         playOn(modeling);
@@ -31,16 +29,12 @@ void AttackingRole::behaveMovement(modeling::Modeling &modeling) {
     movementRequest = setPlay.getMovementRequest();
     beamRequest = setPlay.getBeamRequest();
     if (std::dynamic_pointer_cast<control::KeyframeRequest>(movementRequest)) {
-        kickTaker = true;
+        tookKick = true;
     }
 }
 
 void AttackingRole::playOn(modeling::Modeling &modeling) {
-    const modeling::WorldModel &world = modeling.getWorldModel();
-    if (kickTaker && somebodyElsePlayed(world)) {
-        kickTaker = false;
-    }
-    if (kickTaker) {
+    if (isKickTaker()) {
         behavior::NavigateToStaticPosition &formation = factory.getNavigateToStaticPosition();
         formation.behave(modeling);
         movementRequest = formation.getMovementRequest();
@@ -49,26 +43,6 @@ void AttackingRole::playOn(modeling::Modeling &modeling) {
     behavior::AttackBehavior &attack = factory.getAttackBehavior();
     attack.behave(modeling);
     movementRequest = attack.getMovementRequest();
-}
-
-bool AttackingRole::somebodyElsePlayed(const modeling::WorldModel &world) {
-    const double sincePlayOn = world.getTime() - playOnSince;
-    if (sincePlayOn > TAKER_PATIENCE) {
-        return true;
-    }
-    const Pose2D ball = world.getBall().getPosition();
-    if (sincePlayOn < BALL_REST_TIME || world.getDistanceSelfToBall() < NEAR_BALL) {
-        // Still rolling from the kick, or near enough that it may be ours.
-        restingBallKnown = false;
-        return false;
-    }
-    if (!restingBallKnown) {
-        restingBallKnown = true;
-        restingBallX = ball.translationX;
-        restingBallY = ball.translationY;
-        return false;
-    }
-    return std::hypot(ball.translationX - restingBallX, ball.translationY - restingBallY) > MOVED_DISTANCE;
 }
 
 } // namespace decision_making::role

@@ -55,11 +55,12 @@ TEST(AttackBehavior, ChoosesBetweenKickDribbleWalkAndFormation) {
     };
     const double none = NAN;
     const Case cases[] = {
-        {"player 7, 12 m out, upright opponent 3 m off: kick", 7, 3, 3.5, 0, -10, 5, {{6, 0, false}}, "kick"},
+        {"player 9, 12 m out, upright opponent 3 m off: kick", 9, 3, 3.5, 0, -10, 5, {{6, 0, false}}, "kick"},
         {"player 4, the same, ball at the feet: dribble", 4, 3, 3.5, 0, -10, 5, {{6, 0, false}}, "dribble"},
+        {"player 8 (robot type 2), the same: dribble", 8, 3, 3.5, 0, -10, 5, {{6, 0, false}}, "dribble"},
         {"player 5, ball 2 m off: walk to it", 5, 3, 5, 0, -10, 5, {{6, 3, false}}, "walk to ball"},
         {"player 7, 4 m from the goal: never kick", 7, 11, 11.5, 0, -10, 5, {{5, 5, false}}, "dribble"},
-        {"fallen opponent 0.5 m off, upright one 3 m: kick", 7, 3, 3.5, 0, -10, 5,
+        {"fallen opponent 0.5 m off, upright one 3 m: kick", 9, 3, 3.5, 0, -10, 5,
          {{3.4, 0.3, true}, {6, 0, false}}, "kick"},
         {"upright opponent 0.5 m off: dribble", 7, 3, 3.5, 0, -10, 5, {{3.4, 0.3, false}}, "dribble"},
         {"no opponent known, with teammates: no kick", 7, 3, 3.5, 0, -10, 5, {}, "dribble"},

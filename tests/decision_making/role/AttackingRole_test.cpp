@@ -135,9 +135,9 @@ TEST_F(KickOffTaker, ABallStillRollingFromItsOwnKickOrNearItIsNotPlayedBySomebod
 
 TEST_F(KickOffTaker, PlaysTheBallAgainWhenNobodyElseHasForTooLong) {
     playOnWithTheBallAt(4.0, -0.5);
-    at(100.0 + role::AttackingRole::TAKER_PATIENCE - 0.5);
+    at(100.0 + modeling::SetPieceTaker::TAKER_PATIENCE - 0.5);
     EXPECT_TRUE(taker.isKickTaker());
-    at(100.0 + role::AttackingRole::TAKER_PATIENCE + 0.5);
+    at(100.0 + modeling::SetPieceTaker::TAKER_PATIENCE + 0.5);
     EXPECT_FALSE(taker.isKickTaker());
 }
 

@@ -1,0 +1,54 @@
+#ifndef MODELING_SETPIECETAKER_H
+#define MODELING_SETPIECETAKER_H
+
+#include "tesmera_lib/math/Vector2.h"
+
+namespace modeling {
+
+// The player that took our set piece's kick, while it must keep off the
+// ball. The server gives the opponent a free kick when the taker touches the
+// ball again before somebody else has, and a player merely near the ball has
+// not touched it. Every player of the team follows the same rule from its own
+// view, so that the team ranks the taker out of the race for the ball and
+// another player comes to it.
+//
+// The taker is the player nearest the ball in the first update of play on
+// after one of our kick-offs, kick-ins, corners, goal kicks or free kicks
+// (the server switches to play on at the kick). It is held off until the
+// ball, once it has come to rest (BALL_REST_TIME after play on began) with
+// the taker at least NEAR_BALL from it, has moved by MOVED_DISTANCE: somebody
+// else played it. After TAKER_PATIENCE of play on it may play the ball again
+// rather than let the game stand still; another play mode ends the hold.
+// Times in seconds, distances in metres, positions (x, y) in the field frame.
+class SetPieceTaker {
+public:
+    static constexpr double BALL_REST_TIME = 3.0;  // s: a kicked ball has stopped
+    static constexpr double NEAR_BALL = 1.0;       // m: nearer, the ball may be the taker's to move
+    static constexpr double MOVED_DISTANCE = 0.7;  // m: beyond the ball estimate's noise
+    static constexpr double TAKER_PATIENCE = 10.0; // s of play on
+
+    // One update per cycle, before anybody asks. previousPlayMode and
+    // playMode are RelativePlayMode values of the last and this update;
+    // nearestToBall is the uniform number of the player nearest the ball
+    // (0: none known); takerPosition is where the held-off taker is now.
+    void update(int previousPlayMode, int playMode, double time, int nearestToBall,
+                const tesmera_lib::math::Vector2<double> &ball,
+                const tesmera_lib::math::Vector2<double> &takerPosition);
+
+    // The held-off taker's uniform number, 0 when nobody is held off.
+    int getHeldOff() const { return heldOff; }
+    bool isHeldOff(int uniformNumber) const { return heldOff != 0 && heldOff == uniformNumber; }
+
+    // Whether a play mode is one of ours that starts with a kick.
+    static bool isOwnKickingSetPiece(int relativePlayMode);
+
+private:
+    int heldOff = 0;
+    double playOnSince = 0.0;
+    bool restingBallKnown = false;
+    tesmera_lib::math::Vector2<double> restingBall;
+};
+
+} // namespace modeling
+
+#endif

@@ -1,0 +1,52 @@
+#include "modeling/SetPieceTaker.h"
+
+#include <gtest/gtest.h>
+
+#include "representations/PlayMode.h"
+
+namespace {
+
+using modeling::SetPieceTaker;
+using representations::RelativePlayMode;
+using Point = tesmera_lib::math::Vector2<double>;
+
+TEST(SetPieceTaker, OnlyOurKickingSetPiecesNameATaker) {
+    struct Case {
+        int before;
+        int taker;
+    };
+    const Case cases[] = {
+        {RelativePlayMode::OWN_KICK_OFF, 9},          {RelativePlayMode::OWN_KICK_IN, 9},
+        {RelativePlayMode::OWN_CORNER_KICK, 9},       {RelativePlayMode::OWN_GOAL_KICK, 9},
+        {RelativePlayMode::OWN_FREE_KICK, 9},         {RelativePlayMode::OWN_DIRECT_FREE_KICK, 9},
+        {RelativePlayMode::OPPONENT_KICK_OFF, 0},     {RelativePlayMode::OPPONENT_FREE_KICK, 0},
+        {RelativePlayMode::BEFORE_KICK_OFF, 0},       {RelativePlayMode::OWN_GOAL, 0},
+        {RelativePlayMode::PLAY_ON, 0},
+    };
+    for (const Case &c : cases) {
+        SetPieceTaker taker;
+        taker.update(c.before, c.before, 10.0, 9, {0.0, 0.0}, {0.0, 0.0});
+        taker.update(c.before, RelativePlayMode::PLAY_ON, 10.02, 9, {0.2, 0.0}, {0.0, 0.0});
+        EXPECT_EQ(taker.getHeldOff(), c.taker) << "play mode " << c.before;
+        EXPECT_EQ(taker.isHeldOff(9), c.taker == 9) << "play mode " << c.before;
+        EXPECT_FALSE(taker.isHeldOff(0)) << "play mode " << c.before;
+    }
+}
+
+TEST(SetPieceTaker, TheHoldEndsWhenSomebodyElsePlaysTheBallOrAnotherPlayModeBegins) {
+    const Point taker{-2.0, 0.0};
+    SetPieceTaker hold;
+    hold.update(RelativePlayMode::OWN_KICK_IN, RelativePlayMode::PLAY_ON, 10.0, 4, {0.2, 0.0}, taker);
+    hold.update(RelativePlayMode::PLAY_ON, RelativePlayMode::PLAY_ON, 14.0, 4, {3.0, 0.0}, taker);
+    hold.update(RelativePlayMode::PLAY_ON, RelativePlayMode::PLAY_ON, 15.0, 4, {3.5, 0.0}, taker);
+    EXPECT_TRUE(hold.isHeldOff(4)) << "0.5 m is within the estimate's noise";
+    hold.update(RelativePlayMode::PLAY_ON, RelativePlayMode::PLAY_ON, 16.0, 4, {3.8, 0.1}, taker);
+    EXPECT_FALSE(hold.isHeldOff(4));
+
+    hold.update(RelativePlayMode::OWN_KICK_IN, RelativePlayMode::PLAY_ON, 20.0, 4, {0.2, 0.0}, taker);
+    ASSERT_TRUE(hold.isHeldOff(4));
+    hold.update(RelativePlayMode::PLAY_ON, RelativePlayMode::OPPONENT_KICK_IN, 21.0, 4, {0.2, 0.0}, taker);
+    EXPECT_EQ(hold.getHeldOff(), 0);
+}
+
+} // namespace
