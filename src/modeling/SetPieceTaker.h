@@ -25,7 +25,9 @@ public:
     static constexpr double BALL_REST_TIME = 3.0;  // s: a kicked ball has stopped
     static constexpr double NEAR_BALL = 1.0;       // m: nearer, the ball may be the taker's to move
     static constexpr double MOVED_DISTANCE = 0.7;  // m: beyond the ball estimate's noise
-    static constexpr double TAKER_PATIENCE = 10.0; // s of play on
+    // s of play on: a teammate walking from its place to a ball kicked 7 m
+    // needs 10-20 s at 0.69 m/s, and a taker that came back sooner fouled.
+    static constexpr double TAKER_PATIENCE = 30.0;
 
     // One update per cycle, before anybody asks. previousPlayMode and
     // playMode are RelativePlayMode values of the last and this update;

@@ -186,8 +186,8 @@ TEST_F(ClosestToBallTest, TheSetPieceTakerIsRankedOutUntilItMayPlayTheBallAgain)
     EXPECT_TRUE(world->selfIsClosestToBallPerceived());
     EXPECT_EQ(world->getTeammatesFromBall().front().second->getId(), 7);
 
-    // Ten seconds later nobody else has played it: the taker may again.
-    cycles(2, 20.5);
+    // Nobody else has played it for too long: the taker may again.
+    cycles(2, 10.5 + modeling::SetPieceTaker::TAKER_PATIENCE);
     EXPECT_EQ(world->getSetPieceTaker().getHeldOff(), 0);
     EXPECT_FALSE(world->selfIsClosestToBall());
 }
