@@ -6,6 +6,7 @@
 #include "control/LookRequest.h"
 #include "control/keyframe/KeyframeType.h"
 #include "decision_making/RoleStrategyImpl.h"
+#include "decision_making/behavior/Say.h"
 #include "decision_making/role/Role.h"
 #include "modeling/Modeling.h"
 
@@ -40,7 +41,10 @@ void DecisionMakingImpl::decide(modeling::Modeling &modeling) {
 void DecisionMakingImpl::assignRoles(modeling::Modeling &modeling) {
     modeling::WorldModel &world = modeling.getWorldModel();
     const int number = modeling.getAgentNumber();
-    if (world.getTeammates().size() == static_cast<std::size_t>(modeling::WorldModel::TEAM_SIZE - 1) && number != 1) {
+    const bool proposalDue = world.getMyRoleAssignmentVector().empty() ||
+                             behavior::Say::isTurnOf(number, behavior::Say::cycleOf(world.getTime()));
+    if (proposalDue && number != 1 &&
+        world.getTeammates().size() == static_cast<std::size_t>(modeling::WorldModel::TEAM_SIZE - 1)) {
         markingSystem.selectRolesAndAssign(modeling);
     }
     if (world.getPositioningModel().isSynchronizationStarted()) {

@@ -38,7 +38,10 @@ public:
     // not the goalkeeper, then the team's vote over the proposals once every
     // player has spoken (PositioningModel::isSynchronizationStarted); the
     // voted roles go to the world model for the behaviours. Until then each
-    // player keeps the slot of its own number.
+    // player keeps the slot of its own number. After the first proposal it is
+    // renewed only in the player's turn to speak, where it is sent: what the
+    // team votes on is as old as the heard proposals, and the assignment
+    // was the largest share of a cycle's CPU time.
     void assignRoles(modeling::Modeling &modeling);
 
 private:

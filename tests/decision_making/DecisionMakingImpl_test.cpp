@@ -170,6 +170,34 @@ TEST_F(DecisionCoreTest, ProposesRolesOnceItKnowsTheTeamAndVotesOnceEveryPlayerS
     EXPECT_EQ(world.getSynchronizedRoleAssignmentVector(), proposal);
 }
 
+TEST_F(DecisionCoreTest, RenewsItsProposalInItsTurnToSpeak) {
+    modeling::WorldModel &world = modeling.getWorldModel();
+    // Teammates lined up on their slots' side of the field, then players 2
+    // and 3 change places, which changes the proposal.
+    auto stageTeam = [&world](bool swapped) {
+        for (int n : {1, 2, 3, 4, 5, 6, 8, 9, 10, 11}) {
+            const int place = swapped && (n == 2 || n == 3) ? 5 - n : n;
+            representations::OtherPlayer teammate;
+            teammate.setId(n);
+            teammate.setPosition(Pose2D(0.0, -14.0 + place, 0.3 * place - 2.0));
+            world.stagePlayer(teammate, true);
+        }
+    };
+    stageTeam(false);
+    world.stageTime(0.26);
+    core.decide(modeling);
+    const std::vector<int> first = world.getMyRoleAssignmentVector();
+    ASSERT_EQ(first.size(), 11u) << "the first proposal does not wait for a turn";
+
+    stageTeam(true);
+    world.stageTime(0.28);
+    core.decide(modeling);
+    EXPECT_EQ(world.getMyRoleAssignmentVector(), first) << "cycle 14: player 7 speaks in cycles 12, 34, ...";
+    world.stageTime(0.24 + 0.44);
+    core.decide(modeling);
+    EXPECT_NE(world.getMyRoleAssignmentVector(), first) << "cycle 34: its turn";
+}
+
 TEST_F(DecisionCoreTest, ALyingPlayerTellsInItsTurnThatItHasFallen) {
     ScriptedRole &role = strategy->role;
     role.teamMessage = true;
