@@ -34,7 +34,9 @@ void AttackingRole::behaveMovement(modeling::Modeling &modeling) {
 }
 
 void AttackingRole::playOn(modeling::Modeling &modeling) {
-    if (isKickTaker()) {
+    // The team's view counts too: a kick-off taken by walking into the ball
+    // asks for no kick, but the player nearest the ball took it.
+    if (isKickTaker() || modeling.getWorldModel().getSetPieceTaker().isHeldOff(modeling.getAgentNumber())) {
         behavior::NavigateToStaticPosition &formation = factory.getNavigateToStaticPosition();
         formation.behave(modeling);
         movementRequest = formation.getMovementRequest();

@@ -14,7 +14,8 @@ namespace decision_making::role {
 //
 // The player that took a set play's kick keeps to its formation place in
 // play on while modeling::SetPieceTaker holds it off (the server gives the
-// opponent a free kick for its second touch before somebody else's). The
+// opponent a free kick for its second touch before somebody else's): its
+// own hold, from the kick it asked for, or the world model's. The
 // world model ranks it out of the race for the ball meanwhile, so that a
 // teammate comes to the ball.
 class AttackingRole : public Role {

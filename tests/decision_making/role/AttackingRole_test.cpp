@@ -141,5 +141,23 @@ TEST_F(KickOffTaker, PlaysTheBallAgainWhenNobodyElseHasForTooLong) {
     EXPECT_FALSE(taker.isKickTaker());
 }
 
+TEST(SetPieceTakerRole, KeepsOffWhenTheTeamSawItTakeTheKickWithoutAKickOfItsOwn) {
+    // It walked into the ball at the kick-off: no kick asked for, but it was
+    // nearest the ball when play on began. Alone, it would otherwise play on.
+    behavior::testing::SetPlayScene scene(10, RelativePlayMode::OWN_KICK_OFF);
+    scene.ball(0, 0).self(-0.3, 0, 0);
+    role::AttackingRole taker;
+    scene.playMode(RelativePlayMode::PLAY_ON);
+    ASSERT_TRUE(scene.world().getSetPieceTaker().isHeldOff(10));
+    taker.execute(scene.models());
+    behavior::BehaviorFactory formation;
+    formation.getNavigateToStaticPosition().behave(scene.models());
+    const auto walk = walkOf(taker.getMovementRequest());
+    const auto expected = walkOf(formation.getNavigateToStaticPosition().getMovementRequest());
+    ASSERT_TRUE(walk && expected);
+    EXPECT_EQ(expected->getVelocity().translationX, walk->getVelocity().translationX);
+    EXPECT_EQ(expected->getVelocity().psi, walk->getVelocity().psi);
+}
+
 } // namespace
 } // namespace decision_making
