@@ -71,6 +71,9 @@ void WorldModel::update(perception::AgentPerception &perception, const AgentMode
     heardClock = perception.getGameState().getGameTime();
     const int previousPlayMode = playMode;
     playMode = representations::GameState::toRelativePlayMode(gameState.getPlayMode(), ourPlaySide);
+    if (playMode != previousPlayMode) {
+        playModeSince = time;
+    }
 
     gameState = perception.getGameState();
     const int side = perception.getPlaySide();

@@ -88,6 +88,9 @@ public:
     // the game state of the previous update, so it trails the server by one
     // cycle; NONE before the first update.
     int getPlayMode() const { return playMode; }
+    // s since the play mode began, on the global time (as this model saw it:
+    // from the update that first read it).
+    double getPlayModeTime() const { return time - playModeSince; }
     const representations::GameState &getGameState() const { return gameState; }
     const std::string &getOurTeamName() const { return ourTeamName; }
     // Balls, flags, goal posts and lines seen in the last update.
@@ -185,7 +188,12 @@ public:
     void stagePlayer(const representations::OtherPlayer &player, bool teammate);
     // Our team's view of the play mode (RelativePlayMode), until the next
     // update reads the game state again.
-    void stagePlayMode(int relativePlayMode) { playMode = relativePlayMode; }
+    void stagePlayMode(int relativePlayMode) {
+        if (relativePlayMode != playMode) {
+            playModeSince = time;
+        }
+        playMode = relativePlayMode;
+    }
     // s, the global time, until the next update.
     void stageTime(double globalTime) { time = globalTime; }
 
@@ -241,6 +249,8 @@ private:
     int playMode;
     representations::GameState gameState;
     double time = 0.0;
+    // s, the global time of the first update in this play mode.
+    double playModeSince = 0.0;
     // s, the game clock: heard messages are dated on it (the hear item's
     // time), so their age is measured on it too. The server's clock runs
     // ahead of it by every stoppage before a kick-off.

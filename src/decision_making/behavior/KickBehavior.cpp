@@ -6,6 +6,8 @@
 #include "decision_making/behavior/BehaviorFactory.h"
 #include "decision_making/behavior/kick_behavior/RelativeWithTargetExpectedPoseCalculator.h"
 #include "modeling/Modeling.h"
+#include "modeling/SetPieceTaker.h"
+#include "representations/PlayMode.h"
 #include "representations/FinitePose.h"
 #include "tesmera_lib/math/MathUtils.h"
 
@@ -50,7 +52,7 @@ void KickBehavior::behave(modeling::Modeling &modeling) {
     // not of the one chosen last cycle (none in the first cycle).
     setKick(ball);
     updateState(self, ball);
-    findState(self, ball, world.getTime());
+    findState(self, ball, world.getTime(), mayKickNow(world));
     act(modeling, self, ball);
 }
 
@@ -77,7 +79,13 @@ void KickBehavior::updateState(const Pose2D &self, const Pose2D &ball) {
     desiredPose = Pose2D(relative.psi, ball.translationX + relative.translationX, ball.translationY + relative.translationY);
 }
 
-void KickBehavior::findState(const Pose2D &self, const Pose2D &ball, double now) {
+bool KickBehavior::mayKickNow(const modeling::WorldModel &world) {
+    const int mode = world.getPlayMode();
+    return mode == representations::RelativePlayMode::OWN_KICK_OFF ||
+           !modeling::SetPieceTaker::isOwnKickingSetPiece(mode) || world.getPlayModeTime() >= SET_PIECE_PAUSE;
+}
+
+void KickBehavior::findState(const Pose2D &self, const Pose2D &ball, double now, bool mayKick) {
     if (holdsKick(ball, now)) {
         return;
     }
@@ -89,7 +97,7 @@ void KickBehavior::findState(const Pose2D &self, const Pose2D &ball, double now)
         state = APPROACH;
     } else if (state != FINE_POSITIONING && angleBetween(fromBall, relativeKickPosition) > BEARING_TOLERANCE) {
         state = CIRCLE;
-    } else if (distance <= tolerances.bestPositionDiff && headingError <= KICK_HEADING_TOLERANCE) {
+    } else if (distance <= tolerances.bestPositionDiff && headingError <= KICK_HEADING_TOLERANCE && mayKick) {
         state = KICK;
         kickAskedAt = now;
         ballAtKick = ball;

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "decision_making/behavior/Behavior.h"
+#include "modeling/WorldModel.h"
 #include "decision_making/behavior/kick_behavior/KickManager.h"
 #include "decision_making/behavior/kick_behavior/KickParameters.h"
 #include "tesmera_lib/math/Pose2D.h"
@@ -30,6 +31,11 @@ namespace behavior {
 //                     estimates' jitter says, until the ball moves: a walk
 //                     finishes its step before a kick starts, and a request
 //                     given up within that step would be lost.
+//                     In the first SET_PIECE_PAUSE of our kick-in, corner,
+//                     goal kick or free kick the robot stays in
+//                     FINE_POSITIONING instead: the server undoes any touch
+//                     of that first second (it puts the ball back and moves
+//                     the kicker away).
 // Own pose, ball or target not finite: no request and the state is kept.
 // Without a factory only the kick itself is requested.
 class KickBehavior : public Behavior {
@@ -58,6 +64,9 @@ public:
     // the ball may move in that time before the kick counts as played.
     static constexpr double KICK_HOLD_TIME = 1.0;
     static constexpr double KICKED_BALL_DISTANCE = 0.1;
+    // s: the server's pause of 1 s, and two cycles of the play mode reaching
+    // the model late.
+    static constexpr double SET_PIECE_PAUSE = 1.1;
     // Passing a ball that lies behind, the robot aims this many circle radii
     // to its side.
     static constexpr double PASSING_SIDE_OFFSET = 1.3;
@@ -98,7 +107,11 @@ public:
 private:
     void setKick(const tesmera_lib::math::Pose2D &ball);
     void updateState(const tesmera_lib::math::Pose2D &self, const tesmera_lib::math::Pose2D &ball);
-    void findState(const tesmera_lib::math::Pose2D &self, const tesmera_lib::math::Pose2D &ball, double now);
+    // mayKick: false keeps a robot on the pose in FINE_POSITIONING.
+    void findState(const tesmera_lib::math::Pose2D &self, const tesmera_lib::math::Pose2D &ball, double now,
+                   bool mayKick);
+    // Not within the server's pause at the start of our set piece.
+    static bool mayKickNow(const modeling::WorldModel &world);
     bool holdsKick(const tesmera_lib::math::Pose2D &ball, double now) const;
     void act(modeling::Modeling &modeling, const tesmera_lib::math::Pose2D &self,
              const tesmera_lib::math::Pose2D &ball);

@@ -6,6 +6,7 @@
 
 #include "BehaviorScene.h"
 #include "control/KeyframeRequest.h"
+#include "representations/PlayMode.h"
 #include "control/keyframe/KeyframeType.h"
 #include "decision_making/behavior/BehaviorFactory.h"
 #include "decision_making/behavior/kick_behavior/KeyframeKicks.h"
@@ -15,6 +16,7 @@ namespace behavior {
 namespace {
 
 using kick_behavior::KickPlacement;
+using representations::RelativePlayMode;
 using testing::BehaviorScene;
 using testing::degrees;
 using testing::walkOf;
@@ -163,6 +165,34 @@ TEST_F(KickBehaviorTest, HoldsTheKickForASecondOrUntilTheBallMoves) {
     scene.time(20.1).ball(0.0, 0.12);
     behaveFrom(geometry.onKickSide(0, 0));
     EXPECT_NE(kick.getState(), KickBehavior::KICK) << "the ball moved: the kick was played";
+}
+
+TEST_F(KickBehaviorTest, WaitsOutTheServersPauseAtTheStartOfOurSetPieces) {
+    struct Case {
+        int playMode;
+        bool waits;
+    };
+    const Case cases[] = {
+        {RelativePlayMode::OWN_KICK_IN, true},  {RelativePlayMode::OWN_CORNER_KICK, true},
+        {RelativePlayMode::OWN_GOAL_KICK, true}, {RelativePlayMode::OWN_FREE_KICK, true},
+        {RelativePlayMode::OWN_DIRECT_FREE_KICK, true}, {RelativePlayMode::OWN_KICK_OFF, false},
+        {RelativePlayMode::PLAY_ON, false},
+    };
+    for (const Case &c : cases) {
+        BehaviorScene onPose;
+        BehaviorFactory own;
+        KickBehavior &taker = own.getKickBehavior();
+        taker.setTarget(Vector2<double>(5, 0));
+        const Pose2D pose = geometry.onKickSide(0, 0);
+        onPose.ball(0, 0).self(pose.translationX, pose.translationY, pose.psi).time(10.0).playMode(c.playMode);
+        onPose.time(10.5);
+        taker.behave(onPose.models());
+        EXPECT_EQ(taker.getState(), c.waits ? KickBehavior::FINE_POSITIONING : KickBehavior::KICK) << c.playMode;
+        EXPECT_EQ(keyframeOf(taker.getMovementRequest()) == nullptr, c.waits) << c.playMode;
+        onPose.time(10.0 + KickBehavior::SET_PIECE_PAUSE + 0.02); // the next cycle
+        taker.behave(onPose.models());
+        EXPECT_EQ(taker.getState(), KickBehavior::KICK) << c.playMode;
+    }
 }
 
 bool isFiniteRequest(const std::shared_ptr<control::MovementRequest> &request) {
