@@ -298,7 +298,9 @@ void WorldModel::updateSetPieceTaker(int previousPlayMode) {
     if (taker != 0 && taker != agentNumber) {
         takerPose = teammateModels[static_cast<std::size_t>(taker - 1)].getObject().getPosition();
     }
-    setPieceTaker.update(previousPlayMode, playMode, time, nearestToBall(), {ball.translationX, ball.translationY},
+    // The taker is named only as play on begins.
+    const int nearest = playMode != previousPlayMode ? nearestToBall() : 0;
+    setPieceTaker.update(previousPlayMode, playMode, time, nearest, {ball.translationX, ball.translationY},
                          {takerPose.translationX, takerPose.translationY});
 }
 

@@ -7,8 +7,8 @@
 #include "decision_making/behavior/kick_behavior/RelativeWithTargetExpectedPoseCalculator.h"
 #include "modeling/Modeling.h"
 #include "modeling/SetPieceTaker.h"
-#include "representations/PlayMode.h"
 #include "representations/FinitePose.h"
+#include "representations/PlayMode.h"
 #include "tesmera_lib/math/MathUtils.h"
 
 namespace decision_making {
@@ -30,6 +30,14 @@ double angleBetween(Vector2<double> a, Vector2<double> b) {
     }
     const double cosine = (a.x * b.x + a.y * b.y) / lengths;
     return std::acos(std::max(-1.0, std::min(1.0, cosine)));
+}
+
+// Not within the server's pause at the start of our set piece.
+bool mayKickNow(const modeling::WorldModel &world) {
+    const int mode = world.getPlayMode();
+    return mode == representations::RelativePlayMode::OWN_KICK_OFF ||
+           !modeling::SetPieceTaker::isOwnKickingSetPiece(mode) ||
+           world.getPlayModeTime() >= KickBehavior::SET_PIECE_PAUSE;
 }
 
 } // namespace
@@ -77,12 +85,6 @@ void KickBehavior::updateState(const Pose2D &self, const Pose2D &ball) {
     circlingDirection = MathUtils::normalizeAngle(std::atan2(relative.translationY, relative.translationX) - MathUtils::PI);
     relativePoseToBall = Pose2D(self.psi, self.translationX - ball.translationX, self.translationY - ball.translationY);
     desiredPose = Pose2D(relative.psi, ball.translationX + relative.translationX, ball.translationY + relative.translationY);
-}
-
-bool KickBehavior::mayKickNow(const modeling::WorldModel &world) {
-    const int mode = world.getPlayMode();
-    return mode == representations::RelativePlayMode::OWN_KICK_OFF ||
-           !modeling::SetPieceTaker::isOwnKickingSetPiece(mode) || world.getPlayModeTime() >= SET_PIECE_PAUSE;
 }
 
 void KickBehavior::findState(const Pose2D &self, const Pose2D &ball, double now, bool mayKick) {

@@ -4,7 +4,6 @@
 #include <memory>
 
 #include "decision_making/behavior/Behavior.h"
-#include "modeling/WorldModel.h"
 #include "decision_making/behavior/kick_behavior/KickManager.h"
 #include "decision_making/behavior/kick_behavior/KickParameters.h"
 #include "tesmera_lib/math/Pose2D.h"
@@ -110,8 +109,6 @@ private:
     // mayKick: false keeps a robot on the pose in FINE_POSITIONING.
     void findState(const tesmera_lib::math::Pose2D &self, const tesmera_lib::math::Pose2D &ball, double now,
                    bool mayKick);
-    // Not within the server's pause at the start of our set piece.
-    static bool mayKickNow(const modeling::WorldModel &world);
     bool holdsKick(const tesmera_lib::math::Pose2D &ball, double now) const;
     void act(modeling::Modeling &modeling, const tesmera_lib::math::Pose2D &self,
              const tesmera_lib::math::Pose2D &ball);
