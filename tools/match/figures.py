@@ -16,6 +16,7 @@ UP_HEAD_HEIGHT = 0.4       # ... until it is above this again (a get-up crosses 
 KICK_SPEED = 1.5           # m/s: the ball leaving faster than this ...
 RESTING_SPEED = 0.5        # m/s: ... after moving slower than this is a kick
 KICKER_REACH = 0.7         # m: the kicker's torso is this close to the ball
+BALL_PATH_PERIOD = 1.0     # s of game time between two points of the ball's path
 
 PLAY_MODES = ["BeforeKickOff", "KickOff_Left", "KickOff_Right", "PlayOn", "KickIn_Left",
               "KickIn_Right", "corner_kick_left", "corner_kick_right", "goal_kick_left",
@@ -39,6 +40,7 @@ class PlayerRecord:
         self.fallen = False
         self.kicks = 0
         self.steps = 0
+        self.fall_events = []  # [time, x, y, metres to the nearest other robot's torso]
 
 
 class MatchFigures:
@@ -51,6 +53,8 @@ class MatchFigures:
         self.halves = []           # score at the end of each half: {left, right}
         self.last_kick = None      # (side, number, time)
         self.kicks = []            # every kick seen: (time, side, number, play mode)
+        self.ball_path = []        # every BALL_PATH_PERIOD: [time, x, y, play mode, nearest robot]
+        self._next_path_time = None
         self._previous = None      # (time, play mode, ball, score, half)
         self._ball_speed = 0.0
         self._open_set_piece = None
@@ -59,6 +63,8 @@ class MatchFigures:
         """Take the scene after one monitor step."""
         ball = scene.ball()
         state = (scene.time, scene.play_mode, ball, dict(scene.score), scene.half)
+        if ball is not None:
+            self._record_ball_path(scene, ball)
         if self._previous is None:
             self._previous = state
             self._start_mode(scene.play_mode, scene.time)
@@ -115,9 +121,19 @@ class MatchFigures:
             fallen = height < FALLEN_HEAD_HEIGHT or (record.fallen and height < UP_HEAD_HEIGHT)
             if fallen and not record.fallen:
                 record.falls += 1
+                record.fall_events.append(self._fall_event(scene, robot))
             if fallen and dt > 0:
                 record.fallen_time += dt
             record.fallen = fallen
+
+    @staticmethod
+    def _fall_event(scene, robot):
+        """Where and when a robot went down, and how near another robot was (a push shows)."""
+        x, y, _ = scene.body(robot)
+        others = [scene.body(other) for other in scene.robots if other is not robot]
+        nearest = min((math.hypot(o[0] - x, o[1] - y) for o in others), default=None)
+        return [round(scene.time, 2), round(x, 2), round(y, 2),
+                round(nearest, 2) if nearest is not None else None]
 
     def _record_ball(self, scene, ball0, ball, dt):
         speed = math.hypot(ball[0] - ball0[0], ball[1] - ball0[1]) / dt
@@ -134,9 +150,21 @@ class MatchFigures:
                 self.kicks.append((round(scene.time, 2), kicker.side, kicker.number, mode_name(scene.play_mode)))
         self._ball_speed = speed
 
+    def _record_ball_path(self, scene, ball):
+        """A point when the clock has run BALL_PATH_PERIOD since the last, and when the trainer
+        set the clock (so a jump starts a fresh count)."""
+        if self._next_path_time is not None and \
+                self._next_path_time - BALL_PATH_PERIOD - CLOCK_JUMP <= scene.time < self._next_path_time - 1e-6:
+            return
+        nearest = self._nearest_robot(scene, ball, reach=math.inf)
+        self.ball_path.append([round(scene.time, 2), round(ball[0], 2), round(ball[1], 2),
+                               mode_name(scene.play_mode),
+                               f"{nearest.side[0]}{nearest.number}" if nearest is not None else None])
+        self._next_path_time = scene.time + BALL_PATH_PERIOD
+
     @staticmethod
-    def _nearest_robot(scene, ball):
-        best, best_distance = None, KICKER_REACH
+    def _nearest_robot(scene, ball, reach=KICKER_REACH):
+        best, best_distance = None, reach
         for robot in scene.robots:
             body = scene.body(robot)
             distance = math.hypot(body[0] - ball[0], body[1] - ball[1])
@@ -156,7 +184,8 @@ class MatchFigures:
                                            / played_time, 3) if played_time > 0 else None,
                 "kicks": sum(r.kicks for r in records.values()),
                 "ball_in_opponent_half_s": round(self.ball_in_half[side], 1),
-                "players": {str(n): {"falls": r.falls, "fallen_s": round(r.fallen_time, 1), "kicks": r.kicks}
+                "players": {str(n): {"falls": r.falls, "fallen_s": round(r.fallen_time, 1), "kicks": r.kicks,
+                                     "fall_events": r.fall_events}
                             for n, r in sorted(records.items())},
             }
         set_pieces = [{"mode": mode_name(m), "team": side, "start": round(start, 2),
@@ -168,4 +197,5 @@ class MatchFigures:
             "play_modes_s": {mode_name(m): round(t, 2) for m, t in sorted(self.mode_time.items(), key=lambda i: (i[0] is None, i[0]))},
             "set_pieces": set_pieces,
             "kicks": [{"time": t, "side": side, "number": n, "mode": m} for t, side, n, m in self.kicks],
+            "ball_path": self.ball_path,
         }

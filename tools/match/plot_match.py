@@ -4,7 +4,9 @@
     tools/match/plot_match.py MATCH.json OUT.png [--title TEXT]
 
 Each goal is a step of its team's line, marked with the number of the player whose kick
-came last before it. Needs Python 3 and matplotlib (Debian: python3-matplotlib).
+came last before it. Below it, where the ball was along the field (x, toward the right
+team's goal), once a second, from the JSON's ball path: black in play on, grey while a set
+piece or a stoppage holds it. Needs Python 3 and matplotlib (Debian: python3-matplotlib).
 """
 
 import argparse
@@ -27,7 +29,12 @@ def main():
     names = result.get("teams_names", {})
     half = result.get("seconds_per_half", 300.0)
     end = 300.0 + half
-    fig, ax = plt.subplots(figsize=(7, 3.2))
+    path = result.get("ball_path", [])
+    if path:
+        fig, (ax, ball_ax) = plt.subplots(2, 1, figsize=(7, 5.2), sharex=True,
+                                          gridspec_kw={"height_ratios": [1, 1.2]})
+    else:
+        fig, ax = plt.subplots(figsize=(7, 3.2))
     for side, colour in (("left", "tab:blue"), ("right", "tab:red")):
         times, score = [0.0], [0]
         for goal in result.get("goals", []):
@@ -42,7 +49,18 @@ def main():
         score.append(score[-1])
         ax.step(times, score, where="post", color=colour, label=f"{names.get(side)} ({side})")
     ax.axvspan(half, 300.0, color="0.9")  # the clock jumps from the end of the first half to 300 s
-    ax.set_xlabel("game time (s); the second half starts at 300 s")
+    if path:
+        for in_play, colour in ((False, "0.7"), (True, "black")):
+            points = [p for p in path if (p[3] == "PlayOn") == in_play]
+            ball_ax.scatter([p[0] for p in points], [p[1] for p in points], s=2, color=colour)
+        for goal in result.get("goals", []):
+            ball_ax.axvline(goal["time"], color="tab:blue" if goal["side"] == "left" else "tab:red", lw=0.6)
+        ball_ax.axvspan(half, 300.0, color="0.9")
+        ball_ax.set_ylim(-15.5, 15.5)
+        ball_ax.set_ylabel("ball x (m)")
+        ball_ax.set_xlabel("game time (s); the second half starts at 300 s")
+    else:
+        ax.set_xlabel("game time (s); the second half starts at 300 s")
     ax.set_ylabel("goals")
     ax.set_xlim(0, end)
     ax.legend(loc="upper left", fontsize=8)

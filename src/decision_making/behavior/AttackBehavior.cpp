@@ -1,8 +1,11 @@
 #include "decision_making/behavior/AttackBehavior.h"
 
 #include <cmath>
+#include <vector>
 
 #include "decision_making/behavior/BehaviorFactory.h"
+#include "decision_making/behavior/kick_behavior/KickManager.h"
+#include "decision_making/behavior/kick_behavior/OpenGoalTarget.h"
 #include "modeling/Modeling.h"
 
 namespace decision_making {
@@ -10,11 +13,19 @@ namespace behavior {
 
 namespace {
 
-// Players who never kick while they have teammates: 4 and 5, and 7 and 8,
-// whose robot type's far kick sends the ball under 2 m and falls, where
-// dribbling moves it on without a fall.
+using tesmera_lib::math::Vector2;
+
+// Players who take no far kick while they have teammates: 4 and 5, and 7 and
+// 8, whose robot type's far kick sends the ball under 2 m and falls, where
+// dribbling moves it on without a fall. They do shoot from near the goal,
+// with the standing kick.
 bool keepsTheBall(int agentNumber) {
     return agentNumber == 4 || agentNumber == 5 || agentNumber == 7 || agentNumber == 8;
+}
+
+Vector2<double> ballOf(const modeling::WorldModel &world) {
+    const auto &ball = world.getBall().getPosition();
+    return Vector2<double>(ball.translationX, ball.translationY);
 }
 
 } // namespace
@@ -42,12 +53,15 @@ bool AttackBehavior::isKickable(const modeling::Modeling &modeling) const {
     }
     const auto goal = world.getTheirGoalPosition();
     const auto &self = world.getSelf().getPosition();
-    if (std::hypot(goal.x - self.translationX, goal.y - self.translationY) < NO_KICK_GOAL_DISTANCE) {
+    const bool nearGoal = std::hypot(goal.x - self.translationX, goal.y - self.translationY) < NO_KICK_GOAL_DISTANCE;
+    const Vector2<double> ball = ballOf(world);
+    const bool shot = std::hypot(goal.x - ball.x, goal.y - ball.y) <= kick_behavior::KickManager::STANDING_KICK_REACH;
+    if (nearGoal && !shot) {
         return false;
     }
     for (const auto &entry : world.getOpponentsFromSelf()) {
         if (!entry.second->isFallen()) {
-            return entry.first >= KICK_CLEARANCE && !keepsTheBall(modeling.getAgentNumber());
+            return entry.first >= KICK_CLEARANCE && (shot || !keepsTheBall(modeling.getAgentNumber()));
         }
     }
     return false;
@@ -58,8 +72,16 @@ bool AttackBehavior::isCloseToBall(const modeling::Modeling &modeling) const {
 }
 
 void AttackBehavior::kick(modeling::Modeling &modeling) {
-    const auto goal = modeling.getWorldModel().getTheirGoalPosition();
-    kickTarget = tesmera_lib::math::Vector2<double>(goal.x, goal.y);
+    const modeling::WorldModel &world = modeling.getWorldModel();
+    const auto goal = world.getTheirGoalPosition();
+    std::vector<Vector2<double>> upright;
+    for (const auto &entry : world.getOpponentsFromSelf()) {
+        if (!entry.second->isFallen()) {
+            const auto position = entry.second->getPosition();
+            upright.emplace_back(position.translationX, position.translationY);
+        }
+    }
+    kickTarget = kick_behavior::OpenGoalTarget::choose(ballOf(world), Vector2<double>(goal.x, goal.y), upright);
     KickBehavior &kickBehavior = factory->getKickBehavior();
     kickBehavior.setTarget(kickTarget);
     delegateTo(kickBehavior, modeling);

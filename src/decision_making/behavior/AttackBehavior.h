@@ -8,15 +8,17 @@ namespace decision_making {
 namespace behavior {
 
 // A field player in play on. The one closest to the ball kicks it at the
-// opponent goal's centre when a kick is worth it (isKickable), dribbles a
-// ball within CLOSE_TO_BALL_DISTANCE otherwise, and walks to a ball farther
-// off; every other player holds its formation slot.
+// opponent goal, at its most open point (OpenGoalTarget), when a kick is
+// worth it (isKickable), dribbles a ball within CLOSE_TO_BALL_DISTANCE
+// otherwise, and walks to a ball farther off; every other player holds its
+// formation slot.
 class AttackBehavior : public Behavior {
 public:
     // m.
     static constexpr double CLOSE_TO_BALL_DISTANCE = 1.0;
     // m: nearer the opponent goal's centre than this a player with
-    // teammates dribbles instead of kicking.
+    // teammates dribbles instead of kicking, until the ball is within the
+    // standing kick's reach of the goal: then it shoots.
     static constexpr double NO_KICK_GOAL_DISTANCE = 5.0;
     // m: an upright opponent nearer than this leaves no time for a kick.
     static constexpr double KICK_CLEARANCE = 1.0;
@@ -25,10 +27,11 @@ public:
 
     void behave(modeling::Modeling &modeling) override;
 
-    // Alone on the team: always. Else never near the opponent goal, never
-    // for players 4 and 5 (they keep the ball at their feet), and only when
-    // the nearest upright opponent is at least KICK_CLEARANCE away; with no
-    // upright opponent known, not at all.
+    // Alone on the team: always. Else only when the nearest upright opponent
+    // is at least KICK_CLEARANCE away (with no upright opponent known, not at
+    // all), and then: a shot when the ball is within the standing kick's
+    // reach of the goal; never otherwise near the goal, nor for players 4, 5,
+    // 7 and 8 (they keep the ball at their feet).
     bool isKickable(const modeling::Modeling &modeling) const;
     bool isCloseToBall(const modeling::Modeling &modeling) const;
     // Field frame, m: where the last kick was aimed.

@@ -52,21 +52,27 @@ TEST(AttackBehavior, ChoosesBetweenKickDribbleWalkAndFormation) {
         double teammateX, teammateY;
         std::vector<Opponent> opponents;
         const char *branch;
+        // Where a kick aims along the goal line (NaN: no kick).
+        double kickY;
     };
     const double none = NAN;
     const Case cases[] = {
-        {"player 9, 12 m out, upright opponent 3 m off: kick", 9, 3, 3.5, 0, -10, 5, {{6, 0, false}}, "kick"},
-        {"player 4, the same, ball at the feet: dribble", 4, 3, 3.5, 0, -10, 5, {{6, 0, false}}, "dribble"},
-        {"player 8 (robot type 2), the same: dribble", 8, 3, 3.5, 0, -10, 5, {{6, 0, false}}, "dribble"},
-        {"player 5, ball 2 m off: walk to it", 5, 3, 5, 0, -10, 5, {{6, 3, false}}, "walk to ball"},
-        {"player 7, 4 m from the goal: never kick", 7, 11, 11.5, 0, -10, 5, {{5, 5, false}}, "dribble"},
+        {"player 9, 12 m out, upright opponent 3 m off: kick past it", 9, 3, 3.5, 0, -10, 5, {{6, 0, false}}, "kick", 0.7},
+        {"player 4, the same, ball at the feet: dribble", 4, 3, 3.5, 0, -10, 5, {{6, 0, false}}, "dribble", none},
+        {"player 8 (robot type 2), the same: dribble", 8, 3, 3.5, 0, -10, 5, {{6, 0, false}}, "dribble", none},
+        {"player 5, ball 2 m off: walk to it", 5, 3, 5, 0, -10, 5, {{6, 3, false}}, "walk to ball", none},
+        {"player 7, 4 m from the goal, ball 3.5 m: dribble on", 7, 11, 11.5, 0, -10, 5, {{5, 5, false}}, "dribble", none},
+        {"player 9, the same: dribble on", 9, 11, 11.5, 0, -10, 5, {{5, 5, false}}, "dribble", none},
+        {"player 8, ball 2.5 m from the goal: shoot past the keeper", 8, 12.1, 12.5, 0, -10, 5,
+         {{14, 0.1, false}}, "kick", -0.7},
+        {"player 9, the same with the keeper 0.5 m off: dribble", 9, 13.5, 13.8, 0, -10, 5, {{14, 0, false}}, "dribble", none},
         {"fallen opponent 0.5 m off, upright one 3 m: kick", 9, 3, 3.5, 0, -10, 5,
-         {{3.4, 0.3, true}, {6, 0, false}}, "kick"},
-        {"upright opponent 0.5 m off: dribble", 7, 3, 3.5, 0, -10, 5, {{3.4, 0.3, false}}, "dribble"},
-        {"no opponent known, with teammates: no kick", 7, 3, 3.5, 0, -10, 5, {}, "dribble"},
-        {"alone on the team, 4 m from the goal: kick", 7, 11, 11.5, 0, none, 0, {}, "kick"},
-        {"alone, player 4, opponent 0.5 m off: kick", 4, 3, 3.5, 0, none, 0, {{3.4, 0.3, false}}, "kick"},
-        {"a teammate is nearer the ball: formation", 7, 3, 5, 0, 4.8, 0, {{6, 0, false}}, "formation"},
+         {{3.4, 0.3, true}, {6, 0, false}}, "kick", 0.7},
+        {"upright opponent 0.5 m off: dribble", 7, 3, 3.5, 0, -10, 5, {{3.4, 0.3, false}}, "dribble", none},
+        {"no opponent known, with teammates: no kick", 7, 3, 3.5, 0, -10, 5, {}, "dribble", none},
+        {"alone on the team, 4 m from the goal: kick at the centre", 7, 11, 11.5, 0, none, 0, {}, "kick", 0.0},
+        {"alone, player 4, opponent 0.5 m off: kick", 4, 3, 3.5, 0, none, 0, {{3.4, 0.3, false}}, "kick", 0.0},
+        {"a teammate is nearer the ball: formation", 7, 3, 5, 0, 4.8, 0, {{6, 0, false}}, "formation", none},
     };
     for (const Case &c : cases) {
         BehaviorScene scene(c.agent);
@@ -83,8 +89,8 @@ TEST(AttackBehavior, ChoosesBetweenKickDribbleWalkAndFormation) {
         attack.behave(scene.models());
         EXPECT_EQ(std::string(c.branch), chosenBranch(factory)) << c.label;
         if (std::string(c.branch) == "kick") {
-            EXPECT_EQ(15.0, attack.getKickTarget().x) << c.label << ": at the goal centre";
-            EXPECT_EQ(0.0, attack.getKickTarget().y) << c.label;
+            EXPECT_EQ(15.0, attack.getKickTarget().x) << c.label << ": on the goal line";
+            EXPECT_NEAR(c.kickY, attack.getKickTarget().y, 1e-9) << c.label;
         }
     }
 }

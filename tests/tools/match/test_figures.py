@@ -57,6 +57,7 @@ class Figures(unittest.TestCase):
         record = self.figures.players[(LEFT, 9)]
         self.assertEqual(record.falls, 1)
         self.assertAlmostEqual(record.fallen_time, 1.0)
+        self.assertEqual(record.fall_events, [[0.02, 0.0, 0.0, 14.0]])  # when, where, nearest robot
 
     def test_a_trainer_clock_jump_counts_no_time(self):
         self.scene.heads[(LEFT, 9)] = (0.0, 0.0, 0.1)
@@ -89,6 +90,16 @@ class Figures(unittest.TestCase):
         self.assertEqual([(p["mode"], p["team"], p["lasted_s"]) for p in summary["set_pieces"]],
                          [("KickIn_Left", LEFT, 2.0)])
         self.assertAlmostEqual(summary["play_modes_s"]["KickIn_Left"], 2.0)
+
+    def test_ball_path_takes_a_point_a_second_and_after_a_clock_jump(self):
+        for _ in range(100):                       # 2 s of play: points at 0, 1 and 2 s
+            self.step()
+        self.step(seconds=300.0 - self.scene.time, ball_position=(-3.0, 1.0, 0.04))  # second half
+        self.step()
+        times = [point[0] for point in self.figures.ball_path]
+        self.assertEqual(times, [0.0, 1.0, 2.0, 300.0])
+        self.assertEqual(self.figures.ball_path[0][1:], [0.5, 0.0, "PlayOn", "l9"])
+        self.assertEqual(self.figures.ball_path[-1][1:3], [-3.0, 1.0])
 
     def test_ball_time_in_each_attacking_half(self):
         for _ in range(10):

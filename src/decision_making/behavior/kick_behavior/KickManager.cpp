@@ -12,8 +12,8 @@ KickManager::KickManager()
     : kicks{std::make_shared<BestKick>(), std::make_shared<LongDistanceKick>(), std::make_shared<ShortDistanceKick>(),
             std::make_shared<ShortDistance5mKick>(), std::make_shared<LongDistance20mKick>()} {}
 
-std::shared_ptr<Kick> KickManager::selectKick(double, double) {
-    return kicks.front();
+std::shared_ptr<Kick> KickManager::selectKick(double distance, double) {
+    return distance <= STANDING_KICK_REACH ? kicks[2] : kicks.front();
 }
 
 std::shared_ptr<Kick> KickManager::getKick(double distance, double angle) {

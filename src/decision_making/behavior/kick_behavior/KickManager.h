@@ -16,12 +16,15 @@ namespace kick_behavior {
 // kick for a shot.
 class KickManager {
 public:
+    // m: a target no farther from the ball than this gets the standing kick
+    // (ShortDistanceKick, about 3.4 m, the robot stays up); a farther one the
+    // far kick (BestKick, about 7.4 m, the robot falls after it).
+    static constexpr double STANDING_KICK_REACH = 3.0;
+
     KickManager();
     virtual ~KickManager() = default;
 
-    // Distance m and angle rad to the target. So far always the first kick:
-    // the others are built, and their pages checked at start-up, for a
-    // selection to come.
+    // Distance m and angle rad from the ball to the target.
     virtual std::shared_ptr<Kick> selectKick(double distance, double angle);
     // selectKick, remembered as the current kick, its parameters computed.
     std::shared_ptr<Kick> getKick(double distance, double angle);

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "control/KeyframeRequest.h"
 #include "control/keyframe/KeyframeType.h"
@@ -23,16 +24,27 @@ namespace {
 
 using control::keyframe::KeyframeType;
 
-TEST(KickManager, TakesTheFarKickWhateverTheShotAndRemembersIt) {
+// Up to the standing kick's reach the robot kicks and stays up; farther
+// targets take the far kick.
+TEST(KickManager, TakesTheStandingKickForNearTargetsTheFarKickBeyondAndRemembersIt) {
     KickManager manager;
     ASSERT_EQ(manager.getKicks().size(), 5u);
     EXPECT_FALSE(manager.getCurrentKick());
-    for (double distance : {0.0, 2.0, 8.0, 25.0}) {
+    const struct {
+        double distance;
+        std::string page;
+    } cases[] = {{0.0, KeyframeType::KICK_LEFT_LEG_STANDING},
+                 {2.0, KeyframeType::KICK_LEFT_LEG_STANDING},
+                 {KickManager::STANDING_KICK_REACH, KeyframeType::KICK_LEFT_LEG_STANDING},
+                 {KickManager::STANDING_KICK_REACH + 0.01, KeyframeType::KICK_LEFT_LEG},
+                 {8.0, KeyframeType::KICK_LEFT_LEG},
+                 {25.0, KeyframeType::KICK_LEFT_LEG}};
+    for (const auto &c : cases) {
         for (double angle : {-3.0, 0.0, 1.5}) {
-            auto kick = std::dynamic_pointer_cast<BestKick>(manager.getKick(distance, angle));
-            ASSERT_TRUE(kick) << distance << " " << angle;
-            EXPECT_EQ(kick->getKeyframeName(), KeyframeType::KICK_LEFT_LEG);
-            EXPECT_EQ(manager.getCurrentKick(), manager.getKicks().front());
+            auto kick = std::dynamic_pointer_cast<KeyframeKick>(manager.getKick(c.distance, angle));
+            ASSERT_TRUE(kick) << c.distance << " " << angle;
+            EXPECT_EQ(kick->getKeyframeName(), c.page) << c.distance << " " << angle;
+            EXPECT_EQ(manager.getCurrentKick(), kick);
         }
     }
 }
