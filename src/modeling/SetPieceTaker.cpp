@@ -22,7 +22,7 @@ bool SetPieceTaker::isOwnKickingSetPiece(int relativePlayMode) {
 }
 
 void SetPieceTaker::update(int previousPlayMode, int playMode, double time, int nearestToBall, const Vector2 &ball,
-                           const Vector2 &takerPosition) {
+                           double ballAge, const Vector2 &takerPosition) {
     if (playMode != RelativePlayMode::PLAY_ON) {
         heldOff = 0;
         return;
@@ -44,6 +44,9 @@ void SetPieceTaker::update(int previousPlayMode, int playMode, double time, int 
     if (sincePlayOn < BALL_REST_TIME || (takerPosition - ball).abs() < NEAR_BALL) {
         // Still rolling from the kick, or near enough that it may be the taker's.
         restingBallKnown = false;
+        return;
+    }
+    if (ballAge > SIGHTING_AGE) {
         return;
     }
     if (!restingBallKnown) {

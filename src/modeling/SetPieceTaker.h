@@ -17,7 +17,10 @@ namespace modeling {
 // (the server switches to play on at the kick). It is held off until the
 // ball, once it has come to rest (BALL_REST_TIME after play on began) with
 // the taker at least NEAR_BALL from it, has moved by MOVED_DISTANCE: somebody
-// else played it. After TAKER_PATIENCE of play on it may play the ball again
+// else played it. Only estimates from a sighting (ballAge at most
+// SIGHTING_AGE) count: a taker lying on the ground after its kick sees no
+// ball, and its estimate jumps from the kick spot to the ball once it is up
+// again, which is no move by anybody. After TAKER_PATIENCE of play on it may play the ball again
 // rather than let the game stand still; another play mode ends the hold.
 // Times in seconds, distances in metres, positions (x, y) in the field frame.
 class SetPieceTaker {
@@ -25,6 +28,7 @@ public:
     static constexpr double BALL_REST_TIME = 3.0;  // s: a kicked ball has stopped
     static constexpr double NEAR_BALL = 1.0;       // m: nearer, the ball may be the taker's to move
     static constexpr double MOVED_DISTANCE = 0.7;  // m: beyond the ball estimate's noise
+    static constexpr double SIGHTING_AGE = 0.25;   // s: the estimate is from a sighting
     // s of play on: a teammate walking from its place to a ball kicked 7 m
     // needs 10-20 s at 0.69 m/s, and a taker that came back sooner fouled.
     static constexpr double TAKER_PATIENCE = 30.0;
@@ -32,9 +36,10 @@ public:
     // One update per cycle, before anybody asks. previousPlayMode and
     // playMode are RelativePlayMode values of the last and this update;
     // nearestToBall is the uniform number of the player nearest the ball
-    // (0: none known); takerPosition is where the held-off taker is now.
+    // (0: none known); ballAge the seconds since the ball was last seen;
+    // takerPosition is where the held-off taker is now.
     void update(int previousPlayMode, int playMode, double time, int nearestToBall,
-                const tesmera_lib::math::Vector2<double> &ball,
+                const tesmera_lib::math::Vector2<double> &ball, double ballAge,
                 const tesmera_lib::math::Vector2<double> &takerPosition);
 
     // The held-off taker's uniform number, 0 when nobody is held off.

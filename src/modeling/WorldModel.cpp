@@ -301,7 +301,7 @@ void WorldModel::updateSetPieceTaker(int previousPlayMode) {
     // The taker is named only as play on begins.
     const int nearest = playMode != previousPlayMode ? nearestToBall() : 0;
     setPieceTaker.update(previousPlayMode, playMode, time, nearest, {ball.translationX, ball.translationY},
-                         {takerPose.translationX, takerPose.translationY});
+                         ballModel.getObject().getAge(time), {takerPose.translationX, takerPose.translationY});
 }
 
 void WorldModel::sortTeammatesFromBall() {

@@ -53,7 +53,8 @@ class MatchFigures:
         self.halves = []           # score at the end of each half: {left, right}
         self.last_kick = None      # (side, number, time)
         self.kicks = []            # every kick seen: (time, side, number, play mode)
-        self.ball_path = []        # every BALL_PATH_PERIOD: [time, x, y, play mode, nearest robot]
+        self.ball_path = []        # every BALL_PATH_PERIOD: [time, x, y, play mode, then for each
+                                   # side its robot nearest the ball ("l8") and how far, m]
         self._next_path_time = None
         self._previous = None      # (time, play mode, ball, score, half)
         self._ball_speed = 0.0
@@ -156,15 +157,21 @@ class MatchFigures:
         if self._next_path_time is not None and \
                 self._next_path_time - BALL_PATH_PERIOD - CLOCK_JUMP <= scene.time < self._next_path_time - 1e-6:
             return
-        nearest = self._nearest_robot(scene, ball, reach=math.inf)
-        self.ball_path.append([round(scene.time, 2), round(ball[0], 2), round(ball[1], 2),
-                               mode_name(scene.play_mode),
-                               f"{nearest.side[0]}{nearest.number}" if nearest is not None else None])
+        point = [round(scene.time, 2), round(ball[0], 2), round(ball[1], 2), mode_name(scene.play_mode)]
+        for side in (LEFT, RIGHT):
+            nearest, distance = None, math.inf
+            for robot in scene.robots:
+                body = scene.body(robot)
+                d = math.hypot(body[0] - ball[0], body[1] - ball[1])
+                if robot.side == side and d < distance:
+                    nearest, distance = robot, d
+            point += [f"{side[0]}{nearest.number}", round(distance, 2)] if nearest else [None, None]
+        self.ball_path.append(point)
         self._next_path_time = scene.time + BALL_PATH_PERIOD
 
     @staticmethod
-    def _nearest_robot(scene, ball, reach=KICKER_REACH):
-        best, best_distance = None, reach
+    def _nearest_robot(scene, ball):
+        best, best_distance = None, KICKER_REACH
         for robot in scene.robots:
             body = scene.body(robot)
             distance = math.hypot(body[0] - ball[0], body[1] - ball[1])

@@ -28,6 +28,15 @@ Vector2<double> ballOf(const modeling::WorldModel &world) {
     return Vector2<double>(ball.translationX, ball.translationY);
 }
 
+// A ball in front of the goal mouth, within the standing kick's reach of the
+// goal: a shot. Beside the mouth or on the line, a kick at the goal would go
+// at a slant past the post (and its pose may be behind the line): dribble.
+bool isShot(const Vector2<double> &ball, const Vector2<double> &goal) {
+    return (goal - ball).abs() <= kick_behavior::KickManager::STANDING_KICK_REACH &&
+           std::fabs(ball.y - goal.y) <= kick_behavior::OpenGoalTarget::GOAL_HALF_WIDTH &&
+           goal.x - ball.x >= AttackBehavior::SHOT_MIN_DEPTH;
+}
+
 } // namespace
 
 void AttackBehavior::behave(modeling::Modeling &modeling) {
@@ -35,9 +44,11 @@ void AttackBehavior::behave(modeling::Modeling &modeling) {
         movementRequest.reset();
         return;
     }
-    if (!modeling.getWorldModel().selfIsClosestToBall()) {
+    const bool closest = modeling.getWorldModel().selfIsClosestToBall();
+    kicking = closest && isKickable(modeling);
+    if (!closest) {
         delaunayPositioningFunc(modeling);
-    } else if (isKickable(modeling)) {
+    } else if (kicking) {
         kick(modeling);
     } else if (isCloseToBall(modeling)) {
         dribble(modeling);
@@ -54,14 +65,14 @@ bool AttackBehavior::isKickable(const modeling::Modeling &modeling) const {
     const auto goal = world.getTheirGoalPosition();
     const auto &self = world.getSelf().getPosition();
     const bool nearGoal = std::hypot(goal.x - self.translationX, goal.y - self.translationY) < NO_KICK_GOAL_DISTANCE;
-    const Vector2<double> ball = ballOf(world);
-    const bool shot = std::hypot(goal.x - ball.x, goal.y - ball.y) <= kick_behavior::KickManager::STANDING_KICK_REACH;
+    const bool shot = isShot(ballOf(world), Vector2<double>(goal.x, goal.y));
     if (nearGoal && !shot) {
         return false;
     }
+    const double clearance = kicking ? KICK_CLEARANCE_KEPT : KICK_CLEARANCE;
     for (const auto &entry : world.getOpponentsFromSelf()) {
         if (!entry.second->isFallen()) {
-            return entry.first >= KICK_CLEARANCE && (shot || !keepsTheBall(modeling.getAgentNumber()));
+            return entry.first >= clearance && (shot || !keepsTheBall(modeling.getAgentNumber()));
         }
     }
     return false;

@@ -22,16 +22,23 @@ public:
     static constexpr double NO_KICK_GOAL_DISTANCE = 5.0;
     // m: an upright opponent nearer than this leaves no time for a kick.
     static constexpr double KICK_CLEARANCE = 1.0;
+    // m: a kick under way goes on while the nearest upright opponent is this
+    // far, so that a keeper about KICK_CLEARANCE off does not switch the
+    // player between kick and dribble every few steps.
+    static constexpr double KICK_CLEARANCE_KEPT = 0.7;
+    // m: a shot needs the ball at least this far in front of the goal line.
+    static constexpr double SHOT_MIN_DEPTH = 0.3;
 
     explicit AttackBehavior(BehaviorFactory *factory = nullptr) : Behavior(factory) {}
 
     void behave(modeling::Modeling &modeling) override;
 
     // Alone on the team: always. Else only when the nearest upright opponent
-    // is at least KICK_CLEARANCE away (with no upright opponent known, not at
-    // all), and then: a shot when the ball is within the standing kick's
-    // reach of the goal; never otherwise near the goal, nor for players 4, 5,
-    // 7 and 8 (they keep the ball at their feet).
+    // is at least KICK_CLEARANCE away (KICK_CLEARANCE_KEPT once kicking; with
+    // no upright opponent known, not at all), and then: a shot when the ball
+    // lies in front of the goal mouth within the standing kick's reach of the
+    // goal; never otherwise near the goal, nor for players 4, 5, 7 and 8
+    // (they keep the ball at their feet).
     bool isKickable(const modeling::Modeling &modeling) const;
     bool isCloseToBall(const modeling::Modeling &modeling) const;
     // Field frame, m: where the last kick was aimed.
@@ -44,6 +51,8 @@ public:
 
 private:
     tesmera_lib::math::Vector2<double> kickTarget;
+    // Whether the last behave chose the kick.
+    bool kicking = false;
 };
 
 } // namespace behavior

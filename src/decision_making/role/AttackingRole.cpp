@@ -18,7 +18,8 @@ void AttackingRole::behaveMovement(modeling::Modeling &modeling) {
     const Pose2D &ball = world.getBall().getPosition();
     const Pose2D &self = world.getSelf().getPosition();
     hold.update(lastPlayMode, playMode, world.getTime(), tookKick ? modeling.getAgentNumber() : 0,
-                {ball.translationX, ball.translationY}, {self.translationX, self.translationY});
+                {ball.translationX, ball.translationY}, world.getBall().getAge(world.getTime()),
+                {self.translationX, self.translationY});
     lastPlayMode = playMode;
     if (playMode == RelativePlayMode::PLAY_ON) {
         playOn(modeling);

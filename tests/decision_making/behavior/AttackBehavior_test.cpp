@@ -65,6 +65,7 @@ TEST(AttackBehavior, ChoosesBetweenKickDribbleWalkAndFormation) {
         {"player 9, the same: dribble on", 9, 11, 11.5, 0, -10, 5, {{5, 5, false}}, "dribble", none},
         {"player 8, ball 2.5 m from the goal: shoot past the keeper", 8, 12.1, 12.5, 0, -10, 5,
          {{14, 0.1, false}}, "kick", -0.7},
+        {"player 9, ball on the goal line: dribble", 9, 14.6, 14.8, 0.5, -10, 5, {{13, -1.5, false}}, "dribble", none},
         {"player 9, the same with the keeper 0.5 m off: dribble", 9, 13.5, 13.8, 0, -10, 5, {{14, 0, false}}, "dribble", none},
         {"fallen opponent 0.5 m off, upright one 3 m: kick", 9, 3, 3.5, 0, -10, 5,
          {{3.4, 0.3, true}, {6, 0, false}}, "kick", 0.7},
@@ -93,6 +94,43 @@ TEST(AttackBehavior, ChoosesBetweenKickDribbleWalkAndFormation) {
             EXPECT_NEAR(c.kickY, attack.getKickTarget().y, 1e-9) << c.label;
         }
     }
+}
+
+// Beside the goal mouth a kick at the goal would pass the post at a slant:
+// the player dribbles the ball round instead.
+TEST(AttackBehavior, ShootsOnlyFromInFrontOfTheGoalMouth) {
+    for (double ballY : {0.9, 1.3}) {
+        BehaviorScene scene(8);
+        scene.playMode(representations::RelativePlayMode::PLAY_ON).self(14.2, ballY + 0.2, -1.2).ball(14.4, ballY);
+        scene.teammate(9, -10, 5).opponent(1, 14, -1.5);
+        BehaviorFactory factory;
+        factory.getAttackBehavior().behave(scene.models());
+        EXPECT_EQ(ballY < 1.05 ? "kick" : "dribble", chosenBranch(factory)) << ballY;
+    }
+}
+
+// A kick under way goes on with an opponent a little nearer than the
+// clearance a kick needs to begin.
+TEST(AttackBehavior, AKickUnderWayKeepsGoingWhenTheKeeperComesALittleNearer) {
+    BehaviorScene scene(9);
+    scene.playMode(representations::RelativePlayMode::PLAY_ON).self(12.1, 0, 0).ball(12.5, 0);
+    scene.teammate(8, -10, 5).opponent(1, 13.3, 0.2);
+    BehaviorFactory factory;
+    AttackBehavior &attack = factory.getAttackBehavior();
+    attack.behave(scene.models());
+    ASSERT_EQ("kick", chosenBranch(factory));
+
+    scene.opponent(1, 12.9, 0.2);  // 0.83 m from the player
+    attack.behave(scene.models());
+    EXPECT_EQ("kick", chosenBranch(factory));
+
+    BehaviorFactory fresh;
+    fresh.getAttackBehavior().behave(scene.models());
+    EXPECT_EQ("dribble", chosenBranch(fresh)) << "too near to begin a kick";
+
+    scene.opponent(1, 12.7, 0.2);  // 0.63 m
+    attack.behave(scene.models());
+    EXPECT_EQ("dribble", chosenBranch(factory));
 }
 
 // Walking to the ball adopts what NavigateToBall decided this cycle. The

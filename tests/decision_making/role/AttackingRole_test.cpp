@@ -83,8 +83,10 @@ protected:
         scene.ball(x, y).playMode(RelativePlayMode::PLAY_ON);
         at(100.0);
     }
+    // The taker sees the ball at each step.
     void at(double seconds) {
         scene.world().stageTime(seconds);
+        scene.ballSeenAt(seconds);
         taker.execute(scene.models());
     }
 

@@ -98,7 +98,7 @@ class Figures(unittest.TestCase):
         self.step()
         times = [point[0] for point in self.figures.ball_path]
         self.assertEqual(times, [0.0, 1.0, 2.0, 300.0])
-        self.assertEqual(self.figures.ball_path[0][1:], [0.5, 0.0, "PlayOn", "l9"])
+        self.assertEqual(self.figures.ball_path[0][1:], [0.5, 0.0, "PlayOn", "l9", 0.5, "r1", 13.5])
         self.assertEqual(self.figures.ball_path[-1][1:3], [-3.0, 1.0])
 
     def test_ball_time_in_each_attacking_half(self):

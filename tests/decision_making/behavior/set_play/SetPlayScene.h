@@ -51,6 +51,11 @@ public:
         scene.ball(x, y);
         return *this;
     }
+    // s: when the player last saw the ball.
+    SetPlayScene &ballSeenAt(double time) {
+        scene.ballSeenAt(time);
+        return *this;
+    }
     SetPlayScene &teammate(int number, double x, double y) {
         players.push_back({number, x, y, true});
         scene.teammate(number, x, y);
