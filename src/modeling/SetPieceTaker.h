@@ -19,9 +19,10 @@ namespace modeling {
 // the taker at least NEAR_BALL from it, has moved by MOVED_DISTANCE: somebody
 // else played it. Only estimates from a sighting (ballAge at most
 // SIGHTING_AGE) count: a taker lying on the ground after its kick sees no
-// ball, and its estimate jumps from the kick spot to the ball once it is up
-// again, which is no move by anybody. After TAKER_PATIENCE of play on it may play the ball again
-// rather than let the game stand still; another play mode ends the hold.
+// ball, and its estimate is a prediction of the roll until it sees the ball
+// again, which is no move by anybody. After TAKER_PATIENCE of play on it may
+// play the ball again rather than let the game stand still; another play
+// mode ends the hold.
 // Times in seconds, distances in metres, positions (x, y) in the field frame.
 class SetPieceTaker {
 public:
