@@ -40,7 +40,8 @@ class PlayerRecord:
         self.fallen = False
         self.kicks = 0
         self.steps = 0
-        self.fall_events = []  # [time, x, y, metres to the nearest other robot's torso]
+        # [time, x, y, metres to the nearest other robot's torso, game seconds it lay]
+        self.fall_events = []
 
 
 class MatchFigures:
@@ -125,6 +126,7 @@ class MatchFigures:
                 record.fall_events.append(self._fall_event(scene, robot))
             if fallen and dt > 0:
                 record.fallen_time += dt
+                record.fall_events[-1][4] = round((record.fall_events[-1][4] or 0.0) + dt, 2)
             record.fallen = fallen
 
     @staticmethod
@@ -134,7 +136,7 @@ class MatchFigures:
         others = [scene.body(other) for other in scene.robots if other is not robot]
         nearest = min((math.hypot(o[0] - x, o[1] - y) for o in others), default=None)
         return [round(scene.time, 2), round(x, 2), round(y, 2),
-                round(nearest, 2) if nearest is not None else None]
+                round(nearest, 2) if nearest is not None else None, None]
 
     def _record_ball(self, scene, ball0, ball, dt):
         speed = math.hypot(ball[0] - ball0[0], ball[1] - ball0[1]) / dt

@@ -57,7 +57,8 @@ class Figures(unittest.TestCase):
         record = self.figures.players[(LEFT, 9)]
         self.assertEqual(record.falls, 1)
         self.assertAlmostEqual(record.fallen_time, 1.0)
-        self.assertEqual(record.fall_events, [[0.02, 0.0, 0.0, 14.0]])  # when, where, nearest robot
+        # when, where, nearest robot, how long down
+        self.assertEqual(record.fall_events, [[0.02, 0.0, 0.0, 14.0, 1.0]])
 
     def test_a_trainer_clock_jump_counts_no_time(self):
         self.scene.heads[(LEFT, 9)] = (0.0, 0.0, 0.1)
