@@ -146,7 +146,7 @@ class MatchFigures:
             elif ball[0] < 0:
                 self.ball_in_half[RIGHT] += dt
         if speed > KICK_SPEED and self._ball_speed < RESTING_SPEED:
-            kicker = self._nearest_robot(scene, ball0)
+            kicker, _ = self._nearest_robot(scene, ball0)
             if kicker is not None:
                 self.players.setdefault((kicker.side, kicker.number), PlayerRecord()).kicks += 1
                 self.last_kick = (kicker.side, kicker.number, scene.time)
@@ -161,25 +161,22 @@ class MatchFigures:
             return
         point = [round(scene.time, 2), round(ball[0], 2), round(ball[1], 2), mode_name(scene.play_mode)]
         for side in (LEFT, RIGHT):
-            nearest, distance = None, math.inf
-            for robot in scene.robots:
-                body = scene.body(robot)
-                d = math.hypot(body[0] - ball[0], body[1] - ball[1])
-                if robot.side == side and d < distance:
-                    nearest, distance = robot, d
+            nearest, distance = self._nearest_robot(scene, ball, side=side, reach=math.inf)
             point += [f"{side[0]}{nearest.number}", round(distance, 2)] if nearest else [None, None]
         self.ball_path.append(point)
         self._next_path_time = scene.time + BALL_PATH_PERIOD
 
     @staticmethod
-    def _nearest_robot(scene, ball):
-        best, best_distance = None, KICKER_REACH
+    def _nearest_robot(scene, ball, side=None, reach=KICKER_REACH):
+        """The robot (of one side, or of either) whose torso is nearest the ball within reach,
+        and how far; (None, reach) when there is none."""
+        best, best_distance = None, reach
         for robot in scene.robots:
             body = scene.body(robot)
             distance = math.hypot(body[0] - ball[0], body[1] - ball[1])
-            if distance < best_distance:
+            if (side is None or robot.side == side) and distance < best_distance:
                 best, best_distance = robot, distance
-        return best
+        return best, best_distance
 
     def summary(self, played_time):
         """Plain data: per team and per player figures, play modes and set pieces."""

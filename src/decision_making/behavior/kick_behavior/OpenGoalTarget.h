@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "modeling/FieldDescription.h"
 #include "tesmera_lib/math/Vector2.h"
 
 namespace decision_making {
@@ -18,7 +19,7 @@ namespace kick_behavior {
 // Field frame, metres; pure.
 class OpenGoalTarget {
 public:
-    static constexpr double GOAL_HALF_WIDTH = 1.05;
+    static constexpr double GOAL_HALF_WIDTH = modeling::FieldDescription::GOAL_AREA_WIDTH / 2.0;
     // No aim nearer a post than this.
     static constexpr double POST_MARGIN = 0.35;
     // Between two points tried along the goal line.
