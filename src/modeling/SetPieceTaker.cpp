@@ -21,14 +21,14 @@ bool SetPieceTaker::isOwnKickingSetPiece(int relativePlayMode) {
     }
 }
 
-void SetPieceTaker::update(int previousPlayMode, int playMode, double time, int nearestToBall, const Vector2 &ball,
+void SetPieceTaker::update(int previousPlayMode, int playMode, double time, int namedTaker, const Vector2 &ball,
                            double ballAge, const Vector2 &takerPosition) {
     if (playMode != RelativePlayMode::PLAY_ON) {
         heldOff = 0;
         return;
     }
     if (previousPlayMode != RelativePlayMode::PLAY_ON) {
-        heldOff = isOwnKickingSetPiece(previousPlayMode) ? nearestToBall : 0;
+        heldOff = isOwnKickingSetPiece(previousPlayMode) ? namedTaker : 0;
         playOnSince = time;
         restingBallKnown = false;
         return;

@@ -12,9 +12,9 @@ namespace modeling {
 // view, so that the team ranks the taker out of the race for the ball and
 // another player comes to it.
 //
-// The taker is the player nearest the ball in the first update of play on
-// after one of our kick-offs, kick-ins, corners, goal kicks or free kicks
-// (the server switches to play on at the kick). It is held off until the
+// The taker is the player named in the first update of play on after one of
+// our kick-offs, kick-ins, corners, goal kicks or free kicks (the server
+// switches to play on at the kick): the one the team sent to the ball. It is held off until the
 // ball, once it has come to rest (BALL_REST_TIME after play on began) with
 // the taker at least NEAR_BALL from it, has moved by MOVED_DISTANCE: somebody
 // else played it. Only estimates from a sighting (ballAge at most
@@ -36,10 +36,10 @@ public:
 
     // One update per cycle, before anybody asks. previousPlayMode and
     // playMode are RelativePlayMode values of the last and this update;
-    // nearestToBall is the uniform number of the player nearest the ball
-    // (0: none known); ballAge the seconds since the ball was last seen;
+    // namedTaker is the uniform number of the player that took the kick
+    // (0: none known), read in the first update of play on; ballAge the seconds since the ball was last seen;
     // takerPosition is where the held-off taker is now.
-    void update(int previousPlayMode, int playMode, double time, int nearestToBall,
+    void update(int previousPlayMode, int playMode, double time, int namedTaker,
                 const tesmera_lib::math::Vector2<double> &ball, double ballAge,
                 const tesmera_lib::math::Vector2<double> &takerPosition);
 

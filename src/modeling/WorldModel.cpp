@@ -298,9 +298,15 @@ void WorldModel::updateSetPieceTaker(int previousPlayMode) {
     if (taker != 0 && taker != agentNumber) {
         takerPose = teammateModels[static_cast<std::size_t>(taker - 1)].getObject().getPosition();
     }
-    // The taker is named only as play on begins.
-    const int nearest = playMode != previousPlayMode ? nearestToBall() : 0;
-    setPieceTaker.update(previousPlayMode, playMode, time, nearest, {ball.translationX, ball.translationY},
+    // The taker is named only as play on begins: the player the team agreed
+    // would go for the ball, which is who took the kick. A player's own view
+    // of who stands nearest can miss the taker, and a player that then named
+    // itself would hold itself off while the team waits for it.
+    int named = 0;
+    if (playMode != previousPlayMode) {
+        named = closestAgent != 0 ? closestAgent : nearestToBall();
+    }
+    setPieceTaker.update(previousPlayMode, playMode, time, named, {ball.translationX, ball.translationY},
                          ballModel.getObject().getAge(time), {takerPose.translationX, takerPose.translationY});
 }
 

@@ -192,6 +192,21 @@ TEST_F(ClosestToBallTest, TheSetPieceTakerIsRankedOutUntilItMayPlayTheBallAgain)
     EXPECT_FALSE(world->selfIsClosestToBall());
 }
 
+TEST_F(ClosestToBallTest, TheTeamsAgreementNamesTheTakerWhereTheOwnViewMissesIt) {
+    builder.setUniformNumber(7, "left").setPlayMode("KickIn_Left");
+    // Our estimate of player 3 is old: in our view we stand nearest the ball.
+    mates = {{3, {0.0, 9.0}}};
+    hearVote(2, 3, 10.0);
+    hearVote(4, 3, 10.0);
+    cycles(WorldModel::SYNC_PERIOD, 10.0);
+    ASSERT_EQ(world->getClosestAgent(), 3);
+
+    builder.setPlayMode("PlayOn");
+    cycles(2, 10.44);
+    EXPECT_EQ(world->getSetPieceTaker().getHeldOff(), 3) << "the player the team sent took the kick";
+    EXPECT_TRUE(world->selfIsClosestToBall()) << "we go instead of waiting for the taker";
+}
+
 TEST_F(ClosestToBallTest, ExpiredVotesGiveWayToTheOwnRanking) {
     mates = {{3, {0.0, 7.0}}};
     hearVote(2, 3, 10.0);

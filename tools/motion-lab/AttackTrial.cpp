@@ -46,10 +46,6 @@ struct KickPage {
     double farthest = 0.0;
 };
 
-bool isGoalMode(int mode) {
-    return mode == PlayMode::GOAL_LEFT || mode == PlayMode::GOAL_RIGHT;
-}
-
 } // namespace
 
 TrialResult runAttackTrial(LabSession &session, const TrialSpec &spec, int run) {
@@ -95,7 +91,7 @@ TrialResult runAttackTrial(LabSession &session, const TrialSpec &spec, int run) 
                 }
             }
             const int mode = session.playMode();
-            if (!scoredAt && isGoalMode(mode)) {
+            if (!scoredAt && KickJudgement::isGoalMode(mode)) {
                 // The server saw the goal before a ground-truth sample did.
                 scoredAt = now;
             }

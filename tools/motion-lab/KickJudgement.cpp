@@ -3,10 +3,12 @@
 #include <cmath>
 #include <limits>
 
+#include "representations/PlayMode.h"
 #include "tesmera_lib/math/MathUtils.h"
 
 namespace motion_lab {
 
+using representations::PlayMode;
 using tesmera_lib::math::MathUtils;
 using tesmera_lib::math::Vector2;
 
@@ -53,6 +55,10 @@ KickJudgement::Outcome KickJudgement::judge(const Vector2<double> &start, const 
 
 bool KickJudgement::inGoal(const Vector2<double> &rest) {
     return rest.x > GOAL_LINE_X && std::fabs(rest.y) < GOAL_HALF_WIDTH;
+}
+
+bool KickJudgement::isGoalMode(int playMode) {
+    return playMode == PlayMode::GOAL_LEFT || playMode == PlayMode::GOAL_RIGHT;
 }
 
 std::optional<double> KickJudgement::firstInGoal(const std::vector<BallPoint> &track) {

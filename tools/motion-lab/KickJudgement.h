@@ -49,6 +49,11 @@ public:
                          const tesmera_lib::math::Vector2<double> &target);
     // Past the goal line between the posts.
     static bool inGoal(const tesmera_lib::math::Vector2<double> &rest);
+    // A goal play mode (representations::PlayMode) of either side. The
+    // server calls the goal as the ball enters the goal's box and then holds
+    // it there, at the line, for the goal's pause: a ball it has scored may
+    // never lie past the line.
+    static bool isGoalMode(int playMode);
     // The first sample of the track that lies in the goal; empty when none
     // does. The server takes a ball that scored back to the centre spot, so
     // the rest position alone can miss a goal.

@@ -37,6 +37,9 @@ const std::vector<KickPlan::Placement> &KickPlan::placements() {
         around(7, -90.0, 2.0, 90.0),   around(8, -135.0, 3.0, 45.0),
         {"kick-from-behind", Vector2<double>(0.0, 0.0), Pose2D(0.0, -2.0, 0.0), false},
         {"goal-from-10m", Vector2<double>(5.0, 0.0), Pose2D(0.0, 3.0, 0.0), true},
+        // Within the standing kick's reach of the goal: the shots of a match.
+        {"shot-from-2m", Vector2<double>(13.0, 0.0), Pose2D(0.0, 11.0, 0.0), true},
+        {"shot-from-side", Vector2<double>(12.5, 0.6), Pose2D(MathUtils::degreesToRadians(90.0), 12.5, -0.9), true},
     };
     return table;
 }

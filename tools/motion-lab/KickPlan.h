@@ -27,7 +27,9 @@ public:
     // kick-around-1 to -8: the ball on the centre spot, the robot 1 to 3 m
     // away on every side of it, facing anywhere; kick-from-behind: 2 m
     // straight behind it, facing the goal; goal-from-10m: the same 10 m
-    // before the goal line, played on to the goal.
+    // before the goal line, played on to the goal; shot-from-2m and
+    // shot-from-side: the ball 2 to 2.5 m before the goal, where the
+    // standing kick shoots, the robot behind it or beside it.
     static const std::vector<Placement> &placements();
     // Throws std::invalid_argument for a label of no placement.
     static const Placement &placement(const std::string &label);

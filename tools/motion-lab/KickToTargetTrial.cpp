@@ -77,6 +77,8 @@ TrialResult runKickToTargetTrial(LabSession &session, const TrialSpec &spec, int
     std::optional<double> movedAt;
     // Where the kicked ball first came to rest.
     std::optional<Vector2<double>> rest;
+    // When the server called a goal.
+    std::optional<double> goalCalledAt;
     session.runUntil(
         [&] {
             const double now = session.time();
@@ -120,6 +122,9 @@ TrialResult runKickToTargetTrial(LabSession &session, const TrialSpec &spec, int
             }
             // A goal or the ball out of play: the server is about to move it.
             if (session.playMode() != representations::PlayMode::PLAY_ON) {
+                if (KickJudgement::isGoalMode(session.playMode())) {
+                    goalCalledAt = now;
+                }
                 return true;
             }
             if (!movedAt) {
@@ -172,7 +177,10 @@ TrialResult runKickToTargetTrial(LabSession &session, const TrialSpec &spec, int
         result.add("rest_x", rest->x, Better::INPUT).add("rest_y", rest->y, Better::INPUT);
         result.add("off_target_line", outcome.offTargetLine, Better::LOWER);
         result.add("distance", outcome.distance, Better::HIGHER);
-        const std::optional<double> scoredAt = KickJudgement::firstInGoal(afterKick);
+        std::optional<double> scoredAt = KickJudgement::firstInGoal(afterKick);
+        if (goalCalledAt && (!scoredAt || *goalCalledAt < *scoredAt)) {
+            scoredAt = goalCalledAt;
+        }
         result.add("in_goal", outcome.inGoal || scoredAt.has_value(), Better::HIGHER);
         if (placement.toGoal) {
             if (scoredAt) {

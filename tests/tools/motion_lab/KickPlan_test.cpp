@@ -43,6 +43,12 @@ TEST(KickPlanTest, PlacementsSurroundTheCentreSpotOneToThreeMetresAway) {
     const auto &goal = KickPlan::placement("goal-from-10m");
     EXPECT_DOUBLE_EQ(KickPlan::TARGET.x - goal.ball.x, 10.0);
     EXPECT_DOUBLE_EQ(goal.ball.x - goal.robot.translationX, 2.0);
+    // The shots lie within the standing kick's reach of the goal's centre.
+    for (const char *label : {"shot-from-2m", "shot-from-side"}) {
+        const auto &shot = KickPlan::placement(label);
+        EXPECT_LE((KickPlan::TARGET - shot.ball).abs(), 3.0) << label;
+        EXPECT_TRUE(shot.toGoal) << label;
+    }
     EXPECT_THROW(KickPlan::placement("kick-around-9"), std::invalid_argument);
 }
 

@@ -75,10 +75,9 @@ TEST(RelativeWithTargetExpectedPoseCalculator, TurnsThePlacementToTheTarget) {
     }
 }
 
-// Every kick stands as the motion lab's kick trial placed the robot, less
-// the 4 cm a robot walking in stops short: the ball 0.14 m ahead and 0.05 m
-// to the left (the kicking foot's side), the robot turned by the measured
-// deviation of its page.
+// Every kick stands where a robot walking in met the ball best: the ball
+// 0.10 m ahead and 0.05 m to the left (the kicking foot's side), the robot
+// turned by the measured deviation of its page.
 TEST(KeyframeKicks, PlaceTheBallInFrontOfTheLeftFootAndNameShippedPages) {
     struct Case {
         const char *label;
@@ -102,7 +101,7 @@ TEST(KeyframeKicks, PlaceTheBallInFrontOfTheLeftFootAndNameShippedPages) {
         const Vector2<double> toBall = -parameters.getRelativeSelfPosition();
         const double ahead = toBall.x * std::cos(heading) + toBall.y * std::sin(heading);
         const double left = -toBall.x * std::sin(heading) + toBall.y * std::cos(heading);
-        EXPECT_NEAR(ahead, 0.14, 1e-12) << c.label;
+        EXPECT_NEAR(ahead, 0.10, 1e-12) << c.label;
         EXPECT_NEAR(left, 0.05, 1e-12) << c.label;
     }
 }
