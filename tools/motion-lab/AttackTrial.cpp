@@ -49,6 +49,9 @@ struct KickPage {
 } // namespace
 
 TrialResult runAttackTrial(LabSession &session, const TrialSpec &spec, int run) {
+    if (spec.label == PlayPlan::BLOCKED_PART) {
+        return runBlockedDribbleTrial(session, spec, run);
+    }
     auto strategy = startUnderLabRole(session, PlayPlan::attackStart());
     TrialSetup::placeBall(session, PlayPlan::attackBall().x, PlayPlan::attackBall().y);
     session.runFor(LOCALIZE_SECONDS);

@@ -17,6 +17,18 @@ Vector2<double> PlayPlan::attackBall() {
     return Vector2<double>(0.0, 0.0);
 }
 
+Pose2D PlayPlan::blockedStart() {
+    return Pose2D(0.0, 4.0, 1.0);
+}
+
+Vector2<double> PlayPlan::blockedBall() {
+    return Vector2<double>(6.0, 1.0);
+}
+
+Vector2<double> PlayPlan::blockedOpponent() {
+    return Vector2<double>(6.25, 1.0);
+}
+
 Pose2D PlayPlan::goalieStart() {
     return Pose2D(0.0, OWN_GOAL_X + 0.3, 0.0);
 }

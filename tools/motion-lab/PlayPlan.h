@@ -22,6 +22,12 @@ public:
     // The attack trial's parts: the whole attack, and the dribbling alone.
     static constexpr const char *ATTACK_PART = "attack";
     static constexpr const char *DRIBBLE_PART = "dribble";
+    // The dribble with the ball lying against the feet of an opponent that
+    // only stands, between it and the goal: how soon the ball comes away.
+    static constexpr const char *BLOCKED_PART = "dribble-blocked";
+    static constexpr double BLOCKED_SECONDS = 60.0;
+    // m: the ball has come away once it lies this far from its spot.
+    static constexpr double BLOCKED_FREED_DISTANCE = 1.0;
     static constexpr int GOALIE_NUMBER = 1;
     // How long the attacker may take to score; how long a shot is watched
     // after it is rolled.
@@ -44,6 +50,11 @@ public:
 
     static tesmera_lib::math::Pose2D attackStart();
     static tesmera_lib::math::Vector2<double> attackBall();
+    // The blocked dribble: the robot 2 m behind the ball, facing the goal;
+    // the opponent 0.25 m beyond the ball, facing the robot.
+    static tesmera_lib::math::Pose2D blockedStart();
+    static tesmera_lib::math::Vector2<double> blockedBall();
+    static tesmera_lib::math::Vector2<double> blockedOpponent();
     // Where the keeper is set down before each shot: on its guard line.
     static tesmera_lib::math::Pose2D goalieStart();
 

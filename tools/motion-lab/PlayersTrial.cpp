@@ -8,44 +8,31 @@
 #include <vector>
 
 #include "Bystander.h"
-#include "FieldSide.h"
 #include "HeadScan.h"
 #include "PlayerFigures.h"
 #include "PlayerPlan.h"
 #include "SideClaim.h"
 #include "TrackedEstimates.h"
-#include "TrainerCommand.h"
 #include "TrialSetup.h"
 #include "Trials.h"
-#include "tesmera_lib/math/MathUtils.h"
 
 namespace motion_lab {
 
 namespace {
 
 using Better = TrialResult::Better;
-using tesmera_lib::math::MathUtils;
 using tesmera_lib::math::Pose2D;
 using tesmera_lib::math::Vector2;
 
 // The server takes a new robot in within a few cycles.
 const double JOIN_SECONDS = 2.0;
-// Torso height a robot with straight legs is set down at: its head then
-// stands about 0.55 m high, so it drops a centimetre onto its feet.
-const double STANDING_HEIGHT = 0.38;
 // Straight legs stand without help, but not always right after a landing
 // (it may still sway from its last one): it is set down again.
 const int PLACEMENT_ATTEMPTS = 3;
-// Below this its head is no longer carried on straight legs.
-const double STANDING_HEAD_HEIGHT = 0.45;
 
 // A number of our team that is not the lab robot's.
 int teammateNumber(int ours) {
     return ours < 11 ? ours + 1 : ours - 1;
-}
-
-bool standing(const Bystander &robot) {
-    return robot.head() && robot.head()->z > STANDING_HEAD_HEIGHT;
 }
 
 struct Other {
@@ -54,25 +41,6 @@ struct Other {
     std::vector<PlayerSample> samples;
     bool fell = false;
 };
-
-// Carries the robot to the field position (ours), facing `towards`.
-void place(LabSession &session, const Bystander &robot, const Vector2<double> &position,
-           const Vector2<double> &towards) {
-    const Vector2<double> offset = towards - position;
-    const Pose2D server =
-        FieldSide::toServer(Pose2D(std::atan2(offset.y, offset.x), position.x, position.y), session.playSide());
-    session.trainer(TrainerCommand::moveAgent(robot.uniformNumber(), TrainerCommand::sideName(*robot.side()),
-                                              server.translationX, server.translationY, STANDING_HEIGHT,
-                                              MathUtils::radiansToDegrees(server.psi)));
-}
-
-// Its exact position in our field frame: the server sends it in its team's,
-// half a turn from ours for the other team.
-Vector2<double> exactPosition(const LabSession &session, const Bystander &robot) {
-    const auto head = *robot.head();
-    const Vector2<double> position(head.x, head.y);
-    return *robot.side() == session.playSide() ? position : -position;
-}
 
 void addFigures(TrialResult &result, const std::string &prefix, const std::vector<PlayerSample> &samples) {
     const PlayerFigures figures = playerFigures(samples);
@@ -127,12 +95,12 @@ TrialResult runPlayersTrial(LabSession &session, const TrialSpec &spec, int run)
     int placements = 0;
     for (const auto &round : playerRounds()) {
         const auto allStanding = [&] {
-            return std::all_of(others.begin(), others.end(), [](const Other &other) { return standing(*other.robot); });
+            return std::all_of(others.begin(), others.end(), [](const Other &other) { return TrialSetup::bystanderStands(*other.robot); });
         };
         bool placed = false;
         for (int attempt = 0; attempt < PLACEMENT_ATTEMPTS && !placed && !fell; ++attempt) {
-            place(session, *others[0].robot, round.teammate.position(robot), robotPosition);
-            place(session, *others[1].robot, round.opponent.position(robot), robotPosition);
+            TrialSetup::placeBystander(session, *others[0].robot, round.teammate.position(robot), robotPosition);
+            TrialSetup::placeBystander(session, *others[1].robot, round.opponent.position(robot), robotPosition);
             ++placements;
             session.runUntil(
                 [&] {
@@ -160,14 +128,14 @@ TrialResult runPlayersTrial(LabSession &session, const TrialSpec &spec, int run)
                 const Vector2<double> exactRobot(session.pose()->x, session.pose()->y);
                 for (auto &other : others) {
                     // A player lying down is another measurement.
-                    if (!standing(*other.robot)) {
+                    if (!TrialSetup::bystanderStands(*other.robot)) {
                         other.fell = true;
                         continue;
                     }
                     const auto estimates = other.teammate ? teammateEstimates(session.modeling())
                                                           : opponentEstimates(session.modeling());
                     other.samples.push_back(PlayerSample{session.time(), exactRobot,
-                                                         exactPosition(session, *other.robot),
+                                                         TrialSetup::bystanderPosition(session, *other.robot),
                                                          estimateOf(estimates, other.robot->uniformNumber())});
                 }
                 return fell;

@@ -2,6 +2,7 @@
 #define MOTION_LAB_TRIALRESULT_H
 
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -39,6 +40,8 @@ public:
 
     const std::string &getTrial() const { return trial; }
     const std::string &getLabel() const { return label; }
+    // The label the summary groups by, e.g. with the robot type added.
+    void setLabel(std::string newLabel) { label = std::move(newLabel); }
     int getRun() const { return run; }
     const std::vector<Figure> &getFigures() const { return figures; }
     // The figure of that name, or null.

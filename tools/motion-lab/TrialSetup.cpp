@@ -20,6 +20,11 @@ using tesmera_lib::math::Vector2;
 // The ready posture takes about a second; a walk in progress first
 // finishes its step.
 const double READY_SECONDS = 5.0;
+// Torso height a robot with straight legs is set down at: its head then
+// stands about 0.55 m high, so it drops a centimetre onto its feet.
+const double BYSTANDER_HEIGHT = 0.38;
+// Below this a bystander's head is no longer carried on straight legs.
+const double BYSTANDER_HEAD_HEIGHT = 0.45;
 // Laying down: the fall page's time limit, then how still and how long the
 // robot must lie before a get-up is timed.
 const double FALL_PAGE_SECONDS = 5.0;
@@ -88,6 +93,26 @@ void TrialSetup::rollBall(LabSession &session, const Vector2<double> &position, 
     const Vector2<double> serverVelocity = FieldSide::toServer(velocity, session.playSide());
     session.trainer(TrainerCommand::ballPosition(server.x, server.y, BALL_RADIUS));
     session.trainer(TrainerCommand::ballVelocity(serverVelocity.x, serverVelocity.y, 0.0));
+}
+
+void TrialSetup::placeBystander(LabSession &session, const Bystander &robot, const Vector2<double> &position,
+                                const Vector2<double> &towards) {
+    const Vector2<double> offset = towards - position;
+    const Pose2D server =
+        FieldSide::toServer(Pose2D(std::atan2(offset.y, offset.x), position.x, position.y), session.playSide());
+    session.trainer(TrainerCommand::moveAgent(robot.uniformNumber(), TrainerCommand::sideName(*robot.side()),
+                                              server.translationX, server.translationY, BYSTANDER_HEIGHT,
+                                              MathUtils::radiansToDegrees(server.psi)));
+}
+
+bool TrialSetup::bystanderStands(const Bystander &robot) {
+    return robot.head() && robot.head()->z > BYSTANDER_HEAD_HEIGHT;
+}
+
+Vector2<double> TrialSetup::bystanderPosition(const LabSession &session, const Bystander &robot) {
+    const auto head = *robot.head();
+    const Vector2<double> position(head.x, head.y);
+    return *robot.side() == session.playSide() ? position : -position;
 }
 
 TrialResult::Better TrialSetup::betterFor(double commanded) {

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "Bystander.h"
 #include "LabSession.h"
 #include "TrialFigures.h"
 #include "TrialResult.h"
@@ -50,6 +51,17 @@ public:
     // ground.
     static void rollBall(LabSession &session, const tesmera_lib::math::Vector2<double> &position,
                          const tesmera_lib::math::Vector2<double> &velocity);
+
+    // Carries a standing robot of either team (Bystander) to `position`,
+    // facing `towards` (our field frame), set down on its straight legs.
+    static void placeBystander(LabSession &session, const Bystander &robot,
+                               const tesmera_lib::math::Vector2<double> &position,
+                               const tesmera_lib::math::Vector2<double> &towards);
+    // Its head is carried on straight legs.
+    static bool bystanderStands(const Bystander &robot);
+    // Its exact position in our field frame: the server sends it in its
+    // team's, half a turn from ours for the other team.
+    static tesmera_lib::math::Vector2<double> bystanderPosition(const LabSession &session, const Bystander &robot);
 
     // The better direction of a measured speed that was commanded as
     // `commanded`: towards more of it, or towards none.

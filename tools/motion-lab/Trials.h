@@ -56,6 +56,9 @@ TrialResult runSetPlayTrial(LabSession &session, const TrialSpec &spec, int run)
 // half to a goal, and the goalkeeper against shots rolled at our goal
 // (PlayPlan).
 TrialResult runAttackTrial(LabSession &session, const TrialSpec &spec, int run);
+// Its part "dribble-blocked": the dribble from behind a ball that lies
+// against a standing opponent's feet.
+TrialResult runBlockedDribbleTrial(LabSession &session, const TrialSpec &spec, int run);
 TrialResult runGoalieTrial(LabSession &session, const TrialSpec &spec, int run);
 
 } // namespace motion_lab

@@ -51,20 +51,21 @@ int main(int argc, char **argv) {
             motion_lab::LabOptions sessionOptions = options;
             sessionOptions.agentNumber = agentNumber;
             const int robotType = agent::SoccerPlayer::robotTypeFor(agentNumber);
-            auto plan = motion_lab::planTrials(sessionOptions);
-            if (options.everyType) {
-                for (auto &spec : plan) {
-                    spec.label = motion_lab::labelForRobotType(spec.label, robotType);
-                }
-            }
+            const auto plan = motion_lab::planTrials(sessionOptions);
+            // The trials find their placements by the plain label; the
+            // results carry the type in theirs.
+            const auto shownLabel = [&](const motion_lab::TrialSpec &spec) {
+                return options.everyType ? motion_lab::labelForRobotType(spec.label, robotType) : spec.label;
+            };
             motion_lab::LabSession session(sessionOptions);
             session.requireGroundTruth();
             session.requireSide();
             for (int run = 1; run <= options.repeat; ++run) {
                 for (const auto &spec : plan) {
-                    std::cerr << "motion lab: " << spec.label << " run " << run << " of " << options.repeat
+                    const std::string label = shownLabel(spec);
+                    std::cerr << "motion lab: " << label << " run " << run << " of " << options.repeat
                               << std::endl;
-                    session.setTraceContext(spec.label, run);
+                    session.setTraceContext(label, run);
                     const double clock = session.time();
                     if (!clockWarned && !motion_lab::ServerClock::keepsPace(clock)) {
                         std::cerr << "motion lab: " << motion_lab::ServerClock::warning(clock) << std::endl;
@@ -72,16 +73,17 @@ int main(int argc, char **argv) {
                     }
                     try {
                         auto result = motion_lab::runTrial(session, spec, run);
+                        result.setLabel(label);
                         // Which clock a figure was measured at tells whether it holds.
                         result.add("server_clock", clock, motion_lab::TrialResult::Better::INPUT);
                         result.add("robot_type", robotType, motion_lab::TrialResult::Better::INPUT);
                         results << result.toJsonLine() << std::endl;
                         summary.add(result);
                     } catch (const motion_lab::TrialAborted &aborted) {
-                        motion_lab::TrialResult result(spec.trial, spec.label, run);
+                        motion_lab::TrialResult result(spec.trial, label, run);
                         result.add("error", aborted.what());
                         results << result.toJsonLine() << std::endl;
-                        std::cerr << "motion lab: " << spec.label << " run " << run << ": " << aborted.what()
+                        std::cerr << "motion lab: " << label << " run " << run << ": " << aborted.what()
                                   << std::endl;
                         status = EXIT_COULD_NOT_MEASURE;
                     }

@@ -98,7 +98,7 @@ void DribbleBall::behave(modeling::Modeling &modeling) {
     const representations::OtherPlayer &opponent = world.getOpponentClosestFromBall();
     const bool pressed = opponent.isRelevant() && (planar(opponent.getPosition()) - ball).abs() < PRESSING_DISTANCE;
     const bool inCorner = std::abs(ball.y) > GOAL_HALF_WIDTH && ball.x > CORNER_X;
-    if (pressed && !inCorner) {
+    if (pressed && !inCorner && toBall.abs() > PRESSED_CIRCLE_DISTANCE) {
         delegateTo(factory->getNavigateToBall(), modeling);
         return;
     }

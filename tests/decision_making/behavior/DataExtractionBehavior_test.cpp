@@ -24,7 +24,7 @@ using tesmera_lib::math::Vector2;
 // the ball through the far kick's pose, `beyond` metres past that pose.
 Pose2D onKickSide(double beyond, double headingError) {
     const double heading = KickPlacement::FAR_KICK_DEVIATION;
-    const Vector2<double> &foot = KickPlacement::LEFT_FOOT_BEHIND_BALL;
+    const Vector2<double> &foot = KickPlacement::FAR_KICK_BEHIND_BALL;
     const Vector2<double> pose(foot.x * std::cos(heading) - foot.y * std::sin(heading),
                                foot.x * std::sin(heading) + foot.y * std::cos(heading));
     const double scale = 1.0 + beyond / pose.abs();
@@ -62,7 +62,7 @@ TEST_F(DataExtractionBehaviorTest, KicksFromLooserPositionsThanTheKickBehaviour)
     // Its circle keeps the feet off the ball as the kick behaviour's does.
     EXPECT_NEAR(factory.getCircleBall().getRadius(),
                 std::max(KickBehavior::MIN_CIRCLE_RADIUS,
-                         DataExtractionBehavior::CIRCLE_BALL_RATIO * KickPlacement::LEFT_FOOT_BEHIND_BALL.abs()),
+                         DataExtractionBehavior::CIRCLE_BALL_RATIO * KickPlacement::FAR_KICK_BEHIND_BALL.abs()),
                 1e-12);
     KickBehavior &kick = factory.getKickBehavior();
     kick.setTarget(Vector2<double>(5, 0));

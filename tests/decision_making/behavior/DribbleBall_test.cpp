@@ -133,17 +133,23 @@ TEST(DribbleBall, GoesStraightForTheBallWhenAnOpponentPressesOutsideTheCorners) 
     struct Case {
         const char *label;
         double ballX, ballY, opponentX, opponentY;
+        // m, how far beside the ball the robot stands.
+        double selfOffset;
         bool straight;
     };
     const Case cases[] = {
-        {"opponent 0.5 m from the ball: straight", 5, 0, 5.5, 0.2, true},
-        {"opponent 1.5 m from the ball: circle", 5, 0, 6.5, 0.2, false},
-        {"opponent 0.5 m off, in a corner: circle", 14, 3, 14.3, 3.3, false},
+        {"opponent 0.5 m from the ball: straight", 5, 0, 5.5, 0.2, 1.0, true},
+        {"opponent 1.5 m from the ball: circle", 5, 0, 6.5, 0.2, 1.0, false},
+        {"opponent 0.5 m off, in a corner: circle", 14, 3, 14.3, 3.3, 1.0, false},
+        // The walk would stop short of a ball at the opponent's feet.
+        {"opponent 0.5 m off, robot at the ball: circle", 5, 0, 5.5, 0.2, 0.5, false},
     };
     for (const Case &c : cases) {
         BehaviorScene scene;
         // Facing away from the goal, beside the ball: approaching.
-        scene.self(c.ballX, c.ballY + 0.5, degrees(180)).ball(c.ballX, c.ballY).opponent(3, c.opponentX, c.opponentY);
+        scene.self(c.ballX, c.ballY + c.selfOffset, degrees(180))
+            .ball(c.ballX, c.ballY)
+            .opponent(3, c.opponentX, c.opponentY);
         BehaviorFactory factory;
         DribbleBall &dribble = factory.getDribbleBall();
         dribble.behave(scene.models());

@@ -31,10 +31,10 @@ std::shared_ptr<control::KeyframeRequest> keyframeOf(const std::shared_ptr<contr
 // here from the lab placement rather than taken from the behaviour.
 struct KickGeometry {
     double heading = KickPlacement::FAR_KICK_DEVIATION;
-    Vector2<double> kickPose{KickPlacement::LEFT_FOOT_BEHIND_BALL.x * std::cos(heading) -
-                                 KickPlacement::LEFT_FOOT_BEHIND_BALL.y * std::sin(heading),
-                             KickPlacement::LEFT_FOOT_BEHIND_BALL.x * std::sin(heading) +
-                                 KickPlacement::LEFT_FOOT_BEHIND_BALL.y * std::cos(heading)};
+    Vector2<double> kickPose{KickPlacement::FAR_KICK_BEHIND_BALL.x * std::cos(heading) -
+                                 KickPlacement::FAR_KICK_BEHIND_BALL.y * std::sin(heading),
+                             KickPlacement::FAR_KICK_BEHIND_BALL.x * std::sin(heading) +
+                                 KickPlacement::FAR_KICK_BEHIND_BALL.y * std::cos(heading)};
     // 0.75 x 0.19 m would put the feet through the ball.
     double radius = KickBehavior::MIN_CIRCLE_RADIUS;
 

@@ -44,10 +44,12 @@ TEST(PlayPlanTest, AttackIsTheAttackAndTheDribbleAndGoalieOneTrialPerShot) {
     motion_lab::LabOptions options;
     options.trial = "attack";
     const auto attack = motion_lab::planTrials(options);
-    ASSERT_EQ(2u, attack.size());
+    ASSERT_EQ(3u, attack.size());
     EXPECT_EQ("attack", attack[0].label);
     EXPECT_EQ("dribble", attack[1].label);
     EXPECT_EQ(PlayPlan::ATTACK_SECONDS, attack[1].seconds);
+    EXPECT_EQ("dribble-blocked", attack[2].label);
+    EXPECT_EQ(PlayPlan::BLOCKED_SECONDS, attack[2].seconds);
     options.trial = "goalie";
     const auto goalie = motion_lab::planTrials(options);
     ASSERT_EQ(10u, goalie.size());

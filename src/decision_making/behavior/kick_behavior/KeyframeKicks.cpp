@@ -11,18 +11,19 @@ using control::keyframe::KeyframeType;
 using tesmera_lib::math::MathUtils;
 using tesmera_lib::math::Vector2;
 
-const Vector2<double> KickPlacement::LEFT_FOOT_BEHIND_BALL(-0.10, -0.05);
+const Vector2<double> KickPlacement::FAR_KICK_BEHIND_BALL(-0.14, -0.05);
+const Vector2<double> KickPlacement::STANDING_KICK_BEHIND_BALL(-0.10, -0.05);
 const double KickPlacement::FAR_KICK_DEVIATION = MathUtils::degreesToRadians(9.0);
 const double KickPlacement::STANDING_KICK_DEVIATION = MathUtils::degreesToRadians(1.9);
 
 namespace {
 
 KickParameters farKickPlacement() {
-    return KickParameters::rotated(KickPlacement::LEFT_FOOT_BEHIND_BALL, KickPlacement::FAR_KICK_DEVIATION);
+    return KickParameters::rotated(KickPlacement::FAR_KICK_BEHIND_BALL, KickPlacement::FAR_KICK_DEVIATION);
 }
 
 KickParameters standingKickPlacement() {
-    return KickParameters::rotated(KickPlacement::LEFT_FOOT_BEHIND_BALL, KickPlacement::STANDING_KICK_DEVIATION);
+    return KickParameters::rotated(KickPlacement::STANDING_KICK_BEHIND_BALL, KickPlacement::STANDING_KICK_DEVIATION);
 }
 
 } // namespace

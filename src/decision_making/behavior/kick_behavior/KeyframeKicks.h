@@ -9,16 +9,18 @@ namespace behavior {
 namespace kick_behavior {
 
 // The kicks of the repertoire, each on a left-leg page the player ships.
-// Placements put the ball 0.10 m ahead of the robot and 0.05 m to the
-// kicking foot's side, turned round the ball by the direction the ball
-// leaves the foot, measured in the motion lab's kick trial (docs/motion.md),
-// so that the ball goes toward the target. That trial kicks from 0.18 m
-// ahead standing still; a robot that walked in stops short of its pose and
-// still leans from the walk, and the foot met the ball fully only from
-// 0.10 m, measured in the kick-to-target trial (docs/kicking.md).
+// Placements put the ball ahead of the robot (0.14 m for the far kick,
+// 0.10 m for the standing kick) and 0.05 m to the kicking foot's side,
+// turned round the ball by the direction the ball leaves the foot, measured
+// in the motion lab's kick trial (docs/motion.md), so that the ball goes
+// toward the target. That trial kicks from 0.18 m ahead standing still; a
+// robot that walked in stops short of its pose and still leans from the
+// walk, and the foot met the ball best from these, measured in the
+// kick-to-target trial (docs/kicking.md).
 struct KickPlacement {
     // Robot relative to the ball, robot facing the kick direction, m.
-    static const tesmera_lib::math::Vector2<double> LEFT_FOOT_BEHIND_BALL;
+    static const tesmera_lib::math::Vector2<double> FAR_KICK_BEHIND_BALL;
+    static const tesmera_lib::math::Vector2<double> STANDING_KICK_BEHIND_BALL;
     // How far right of the robot's heading the ball leaves, rad.
     static const double FAR_KICK_DEVIATION;
     static const double STANDING_KICK_DEVIATION;

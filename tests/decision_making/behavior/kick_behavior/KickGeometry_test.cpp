@@ -76,21 +76,24 @@ TEST(RelativeWithTargetExpectedPoseCalculator, TurnsThePlacementToTheTarget) {
 }
 
 // Every kick stands where a robot walking in met the ball best: the ball
-// 0.10 m ahead and 0.05 m to the left (the kicking foot's side), the robot
-// turned by the measured deviation of its page.
+// 0.14 m (far kick) or 0.10 m (standing kick) ahead and 0.05 m to the left
+// (the kicking foot's side), the robot turned by the measured deviation of
+// its page.
 TEST(KeyframeKicks, PlaceTheBallInFrontOfTheLeftFootAndNameShippedPages) {
     struct Case {
         const char *label;
         KeyframeKick kick;
         const std::string &page;
         double deviation;
+        double ahead;
     };
     const Case cases[] = {
-        {"best", BestKick(), control::keyframe::KeyframeType::KICK_LEFT_LEG, degrees(9.0)},
-        {"long", LongDistanceKick(), control::keyframe::KeyframeType::KICK_LEFT_LEG, degrees(9.0)},
-        {"long 20 m", LongDistance20mKick(), control::keyframe::KeyframeType::KICK_LEFT_LEG, degrees(9.0)},
-        {"short", ShortDistanceKick(), control::keyframe::KeyframeType::KICK_LEFT_LEG_STANDING, degrees(1.9)},
-        {"short 5 m", ShortDistance5mKick(), control::keyframe::KeyframeType::KICK_LEFT_LEG_STANDING, degrees(1.9)},
+        {"best", BestKick(), control::keyframe::KeyframeType::KICK_LEFT_LEG, degrees(9.0), 0.14},
+        {"long", LongDistanceKick(), control::keyframe::KeyframeType::KICK_LEFT_LEG, degrees(9.0), 0.14},
+        {"long 20 m", LongDistance20mKick(), control::keyframe::KeyframeType::KICK_LEFT_LEG, degrees(9.0), 0.14},
+        {"short", ShortDistanceKick(), control::keyframe::KeyframeType::KICK_LEFT_LEG_STANDING, degrees(1.9), 0.10},
+        {"short 5 m", ShortDistance5mKick(), control::keyframe::KeyframeType::KICK_LEFT_LEG_STANDING, degrees(1.9),
+         0.10},
     };
     for (const Case &c : cases) {
         EXPECT_EQ(c.kick.getKeyframeName(), c.page) << c.label;
@@ -101,7 +104,7 @@ TEST(KeyframeKicks, PlaceTheBallInFrontOfTheLeftFootAndNameShippedPages) {
         const Vector2<double> toBall = -parameters.getRelativeSelfPosition();
         const double ahead = toBall.x * std::cos(heading) + toBall.y * std::sin(heading);
         const double left = -toBall.x * std::sin(heading) + toBall.y * std::cos(heading);
-        EXPECT_NEAR(ahead, 0.10, 1e-12) << c.label;
+        EXPECT_NEAR(ahead, c.ahead, 1e-12) << c.label;
         EXPECT_NEAR(left, 0.05, 1e-12) << c.label;
     }
 }

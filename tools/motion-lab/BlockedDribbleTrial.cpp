@@ -1,0 +1,99 @@
+// The attack trial's part "dribble-blocked": the ball lies against the feet
+// of an opponent that only stands (Bystander), between the ball and the
+// goal, and the lab's role runs the player's dribbling from 2 m behind the
+// ball. In a match an opponent that stands still there can hold the ball
+// for minutes. The figure is how soon the ball comes away from its spot.
+#include <algorithm>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "Bystander.h"
+#include "CoreStart.h"
+#include "PlayPlan.h"
+#include "SideClaim.h"
+#include "TrialSetup.h"
+#include "Trials.h"
+
+namespace motion_lab {
+
+namespace {
+
+using Better = TrialResult::Better;
+using tesmera_lib::math::Vector2;
+
+// The server takes a new robot in within a few cycles.
+const double JOIN_SECONDS = 2.0;
+const double SETTLE_SECONDS = 1.5;
+const int PLACEMENT_ATTEMPTS = 3;
+const double LOCALIZE_SECONDS = 3.0;
+// An opponent number the stand-in team wears.
+const int OPPONENT_NUMBER = 6;
+
+} // namespace
+
+TrialResult runBlockedDribbleTrial(LabSession &session, const TrialSpec &spec, int run) {
+    const LabOptions &options = session.options();
+    Bystander opponent(options.serverIP, options.serverPort, SideClaim::standInTeamName(options.teamName),
+                       OPPONENT_NUMBER);
+    if (!session.runUntil([&] { return opponent.side() && opponent.head(); }, JOIN_SECONDS)) {
+        throw TrialAborted("the standing opponent did not join: " +
+                           opponent.failure().value_or(opponent.side() ? "no exact position in its vision"
+                                                                       : "no side from the server"));
+    }
+    if (*opponent.side() == session.playSide()) {
+        throw TrialAborted("the server put the standing opponent on our side: start the server afresh");
+    }
+    auto strategy = startUnderLabRole(session, PlayPlan::blockedStart());
+    const Vector2<double> ball = PlayPlan::blockedBall();
+    const Vector2<double> robot(PlayPlan::blockedStart().translationX, PlayPlan::blockedStart().translationY);
+    bool stands = false;
+    for (int attempt = 0; attempt < PLACEMENT_ATTEMPTS && !stands; ++attempt) {
+        TrialSetup::placeBystander(session, opponent, PlayPlan::blockedOpponent(), robot);
+        session.runFor(SETTLE_SECONDS);
+        stands = TrialSetup::bystanderStands(opponent);
+    }
+    if (!stands) {
+        throw TrialAborted("the standing opponent would not stand at its spot");
+    }
+    TrialSetup::placeBall(session, ball.x, ball.y);
+    session.runFor(LOCALIZE_SECONDS);
+
+    strategy->role.dribble();
+    const double start = session.time();
+    std::optional<double> freedAt;
+    bool wasFallen = false;
+    int falls = 0;
+    double nearest = (robot - ball).abs();
+    session.runUntil(
+        [&] {
+            const bool fallen = session.fallen();
+            falls += fallen && !wasFallen ? 1 : 0;
+            wasFallen = fallen;
+            if (session.pose()) {
+                nearest = std::min(nearest, (Vector2<double>(session.pose()->x, session.pose()->y) - ball).abs());
+            }
+            if (session.ballIsNew() &&
+                (Vector2<double>(session.ball()->x, session.ball()->y) - ball).abs() >= PlayPlan::BLOCKED_FREED_DISTANCE) {
+                freedAt = session.time();
+            }
+            return freedAt.has_value();
+        },
+        spec.seconds);
+    session.script().none();
+
+    TrialResult result(spec.trial, spec.label, run);
+    result.add("ball_x", ball.x, Better::INPUT).add("ball_y", ball.y, Better::INPUT);
+    if (freedAt) {
+        result.add("freed_after", *freedAt - start, Better::LOWER);
+    } else {
+        result.addMissing("freed_after", Better::LOWER);
+    }
+    result.add("freed", freedAt.has_value(), Better::HIGHER);
+    result.add("nearest_to_ball", nearest, Better::INPUT);
+    result.add("opponent_stood", TrialSetup::bystanderStands(opponent), Better::INPUT);
+    result.add("fell", falls > 0, Better::LOWER).add("falls", falls, Better::LOWER);
+    return result;
+}
+
+} // namespace motion_lab
