@@ -221,6 +221,41 @@ TEST(SetPlay, TheirKickOffPlacesAreAroundTheCentreOnOurSide) {
     }
 }
 
+TEST(SetPlay, TheirKickOffKeepsTheFormationOutOfTheCarryingRadius) {
+    struct Case {
+        const char *label;
+        Pose2D place;
+        double x;
+        double y;
+    };
+    const double d = SetPlay::BARRIER_DISTANCE;
+    const Case cases[] = {
+        {"far enough: kept", Pose2D(0.3, -6.0, 2.0), -6.0, 2.0},
+        {"behind the ball: straight back", Pose2D(0.3, -0.75, 0.0), -d, 0.0},
+        {"off the axis: along its own line", Pose2D(0.3, -1.0, 1.0), -d / std::sqrt(2.0), d / std::sqrt(2.0)},
+        {"on the ball: toward our goal", Pose2D(0.3, 0.0, 0.0), -d, 0.0},
+    };
+    for (const Case &c : cases) {
+        const Pose2D kept = OpponentKickOffSetPlay::keptOff(c.place, {0.0, 0.0}, {-15.0, 0.0}, d);
+        EXPECT_NEAR(kept.translationX, c.x, 1e-12) << c.label;
+        EXPECT_NEAR(kept.translationY, c.y, 1e-12) << c.label;
+        EXPECT_DOUBLE_EQ(kept.psi, 0.3) << c.label;
+    }
+
+    // Every field player's walk ends outside the radius, whatever its slot.
+    for (int number = 2; number <= 11; ++number) {
+        SetPlayScene scene(number, RelativePlayMode::OPPONENT_KICK_OFF);
+        scene.self(-1.0, 0.5).ball(0, 0);
+        BehaviorFactory factory;
+        SetPlay &play = factory.getOpponentKickOffSetPlay();
+        play.behave(scene.models());
+        ASSERT_TRUE(play.getMovementRequest()) << number;
+        EXPECT_EQ(play.getMovementRequest(), factory.getNavigatePosition().getMovementRequest()) << number;
+        const Pose2D &target = factory.getNavigatePosition().getTarget();
+        EXPECT_GE(std::hypot(target.translationX, target.translationY), d - 1e-9) << number;
+    }
+}
+
 TEST(SetPlay, WithoutAFactoryNothingIsRunOrRequested) {
     for (int mode : {RelativePlayMode::BEFORE_KICK_OFF, RelativePlayMode::OWN_KICK_IN}) {
         SetPlayScene scene(7, mode);

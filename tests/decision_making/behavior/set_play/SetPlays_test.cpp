@@ -52,8 +52,6 @@ TEST(SetPlays, TheClosestKicksAtThePlaysTargetTheOthersWalkToTheFormation) {
          [](BehaviorFactory &f) -> SetPlay & { return f.getOwnOffsideSetPlay(); }, {-4, 3}, {15, 0}},
         {"own goal kick", RelativePlayMode::OWN_GOAL_KICK,
          [](BehaviorFactory &f) -> SetPlay & { return f.getOwnGoalKickSetPlay(); }, {-12, 1}, {none, none}},
-        {"their kick-off", RelativePlayMode::OPPONENT_KICK_OFF,
-         [](BehaviorFactory &f) -> SetPlay & { return f.getOpponentKickOffSetPlay(); }, {0, 0}, {none, none}},
         {"game over", RelativePlayMode::GAME_OVER,
          [](BehaviorFactory &f) -> SetPlay & { return f.getGameOverSetPlay(); }, {2, 2}, {none, none}}};
     for (const Case &c : cases) {
