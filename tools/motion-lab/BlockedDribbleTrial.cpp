@@ -2,7 +2,8 @@
 // of an opponent that only stands (Bystander), between the ball and the
 // goal, and the lab's role runs the player's dribbling from 2 m behind the
 // ball. In a match an opponent that stands still there can hold the ball
-// for minutes. The figure is how soon the ball comes away from its spot.
+// for minutes, and a robot that runs into it is carried off by the server
+// for charging. The figure is how soon the ball comes away from its spot.
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -27,6 +28,9 @@ const double JOIN_SECONDS = 2.0;
 const double SETTLE_SECONDS = 1.5;
 const int PLACEMENT_ATTEMPTS = 3;
 const double LOCALIZE_SECONDS = 3.0;
+// m between two of the robot's exact positions a vision cycle apart: the
+// server set it down elsewhere.
+const double CARRIED_DISTANCE = 0.5;
 // An opponent number the stand-in team wears.
 const int OPPONENT_NUMBER = 6;
 
@@ -65,13 +69,19 @@ TrialResult runBlockedDribbleTrial(LabSession &session, const TrialSpec &spec, i
     bool wasFallen = false;
     int falls = 0;
     double nearest = (robot - ball).abs();
+    // The server moves a robot that charges an opponent away from the ball.
+    int carriedOff = 0;
+    std::optional<Vector2<double>> lastPosition;
     session.runUntil(
         [&] {
             const bool fallen = session.fallen();
             falls += fallen && !wasFallen ? 1 : 0;
             wasFallen = fallen;
-            if (session.pose()) {
-                nearest = std::min(nearest, (Vector2<double>(session.pose()->x, session.pose()->y) - ball).abs());
+            if (session.poseIsNew()) {
+                const Vector2<double> position(session.pose()->x, session.pose()->y);
+                nearest = std::min(nearest, (position - ball).abs());
+                carriedOff += lastPosition && (position - *lastPosition).abs() >= CARRIED_DISTANCE ? 1 : 0;
+                lastPosition = position;
             }
             if (session.ballIsNew() &&
                 (Vector2<double>(session.ball()->x, session.ball()->y) - ball).abs() >= PlayPlan::BLOCKED_FREED_DISTANCE) {
@@ -92,6 +102,7 @@ TrialResult runBlockedDribbleTrial(LabSession &session, const TrialSpec &spec, i
     result.add("freed", freedAt.has_value(), Better::HIGHER);
     result.add("nearest_to_ball", nearest, Better::INPUT);
     result.add("opponent_stood", TrialSetup::bystanderStands(opponent), Better::INPUT);
+    result.add("carried_off", carriedOff, Better::LOWER);
     result.add("fell", falls > 0, Better::LOWER).add("falls", falls, Better::LOWER);
     return result;
 }
