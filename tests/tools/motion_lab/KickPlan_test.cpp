@@ -64,6 +64,7 @@ TEST(SetPlayPlanTest, ModesCarryTheServersNamesForEitherSide) {
         {"set-play-corner-kick", "corner_kick_left", "corner_kick_right"},
         {"set-play-goal-kick", "goal_kick_left", "goal_kick_right"},
         {"set-play-free-kick", "free_kick_left", "free_kick_right"},
+        {"set-play-opponent-kick-off", "KickOff_Right", "KickOff_Left"},
         {"set-play-opponent-kick-in", "KickIn_Right", "KickIn_Left"},
         {"set-play-opponent-corner-kick", "corner_kick_right", "corner_kick_left"},
         {"set-play-opponent-goal-kick", "goal_kick_right", "goal_kick_left"},

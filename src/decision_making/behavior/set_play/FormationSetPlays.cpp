@@ -1,6 +1,6 @@
 #include "decision_making/behavior/set_play/FormationSetPlays.h"
 
-#include "decision_making/behavior/BehaviorFactory.h"
+#include "modeling/Modeling.h"
 
 namespace decision_making {
 namespace behavior {
@@ -17,8 +17,8 @@ void OpponentKickOffSetPlay::behave(modeling::Modeling &modeling) {
     if (factory == nullptr) {
         return;
     }
-    const Pose2D place = factory->getNavigateToStaticPosition().getTarget(modeling);
-    walkTo(modeling, keptOff(place, ballOf(modeling), ownGoalOf(modeling), BARRIER_DISTANCE));
+    const Pose2D &self = modeling.getWorldModel().getSelf().getPosition();
+    walkTo(modeling, keptOff(self, ballOf(modeling), ownGoalOf(modeling), KEEP_OFF_DISTANCE));
 }
 
 Pose2D OpponentKickOffSetPlay::keptOff(const Pose2D &place, const Vector2<double> &ball,

@@ -7,8 +7,7 @@ namespace decision_making {
 namespace behavior {
 
 // The dead balls without anything to do at the ball — our goal kick (the
-// goalkeeper takes it), the opponent's kick-off, game over: everybody walks
-// to the formation place.
+// goalkeeper takes it), game over: everybody walks to the formation place.
 class FormationSetPlay : public SetPlay {
 public:
     explicit FormationSetPlay(BehaviorFactory *factory = nullptr) : SetPlay(factory) {}
@@ -21,12 +20,18 @@ public:
     using FormationSetPlay::FormationSetPlay;
 };
 
-// The opponent's kick-off: the formation place, but never nearer the ball
-// than BARRIER_DISTANCE. The formation puts the player of the ball's slot
-// at the ball, where the server carries it off again and again, and the
-// robot falls each time it is set down.
+// The opponent's kick-off: every player holds the place it was beamed to,
+// stepping straight away from the ball when it stands nearer than
+// KEEP_OFF_DISTANCE. The server carries off a robot that comes within its
+// reach of the ball, and the robot falls each time it is set down; the
+// formation's places lie partly beyond the centre circle, and the walk to
+// them crossed it.
 class OpponentKickOffSetPlay : public FormationSetPlay {
 public:
+    // m: the server's reach is about 2.4 m from the torso, and player 10 is
+    // beamed 2.5 m behind the ball for the opponent's kick-off.
+    static constexpr double KEEP_OFF_DISTANCE = 3.0;
+
     using FormationSetPlay::FormationSetPlay;
 
     void behave(modeling::Modeling &modeling) override;

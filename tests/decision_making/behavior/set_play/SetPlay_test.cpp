@@ -1,5 +1,6 @@
 #include "decision_making/behavior/set_play/SetPlay.h"
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <string>
@@ -228,7 +229,7 @@ TEST(SetPlay, TheirKickOffKeepsTheFormationOutOfTheCarryingRadius) {
         double x;
         double y;
     };
-    const double d = SetPlay::BARRIER_DISTANCE;
+    const double d = OpponentKickOffSetPlay::KEEP_OFF_DISTANCE;
     const Case cases[] = {
         {"far enough: kept", Pose2D(0.3, -6.0, 2.0), -6.0, 2.0},
         {"behind the ball: straight back", Pose2D(0.3, -0.75, 0.0), -d, 0.0},
@@ -242,17 +243,23 @@ TEST(SetPlay, TheirKickOffKeepsTheFormationOutOfTheCarryingRadius) {
         EXPECT_DOUBLE_EQ(kept.psi, 0.3) << c.label;
     }
 
-    // Every field player's walk ends outside the radius, whatever its slot.
+    // Every field player holds its place, or steps out of the radius,
+    // whatever its formation slot (some lie across the centre circle).
     for (int number = 2; number <= 11; ++number) {
-        SetPlayScene scene(number, RelativePlayMode::OPPONENT_KICK_OFF);
-        scene.self(-1.0, 0.5).ball(0, 0);
-        BehaviorFactory factory;
-        SetPlay &play = factory.getOpponentKickOffSetPlay();
-        play.behave(scene.models());
-        ASSERT_TRUE(play.getMovementRequest()) << number;
-        EXPECT_EQ(play.getMovementRequest(), factory.getNavigatePosition().getMovementRequest()) << number;
-        const Pose2D &target = factory.getNavigatePosition().getTarget();
-        EXPECT_GE(std::hypot(target.translationX, target.translationY), d - 1e-9) << number;
+        for (const Vector2<double> self : {Vector2<double>(-1.0, 0.5), Vector2<double>(-6.0, 2.0)}) {
+            SetPlayScene scene(number, RelativePlayMode::OPPONENT_KICK_OFF);
+            scene.self(self.x, self.y).ball(0, 0);
+            BehaviorFactory factory;
+            SetPlay &play = factory.getOpponentKickOffSetPlay();
+            play.behave(scene.models());
+            ASSERT_TRUE(play.getMovementRequest()) << number;
+            EXPECT_EQ(play.getMovementRequest(), factory.getNavigatePosition().getMovementRequest()) << number;
+            const Pose2D &target = factory.getNavigatePosition().getTarget();
+            const double expected = std::max(self.abs(), d);
+            EXPECT_NEAR(std::hypot(target.translationX, target.translationY), expected, 1e-9) << number;
+            EXPECT_NEAR(std::atan2(target.translationY, target.translationX), std::atan2(self.y, self.x), 1e-9)
+                << number;
+        }
     }
 }
 
