@@ -22,7 +22,11 @@ bool SetPieceTaker::isOwnKickingSetPiece(int relativePlayMode) {
 }
 
 void SetPieceTaker::update(int previousPlayMode, int playMode, double time, int namedTaker, const Vector2 &ball,
-                           double ballAge, const Vector2 &takerPosition) {
+                           double ballAge, const Vector2 &takerPosition, bool observerUpright) {
+    if (observerUpright && !observerUp) {
+        observerUpSince = time;
+    }
+    observerUp = observerUpright;
     if (playMode != RelativePlayMode::PLAY_ON) {
         heldOff = 0;
         return;
@@ -47,6 +51,11 @@ void SetPieceTaker::update(int previousPlayMode, int playMode, double time, int 
         return;
     }
     if (ballAge > SIGHTING_AGE) {
+        return;
+    }
+    if (!observerUp || time - observerUpSince < SETTLE_TIME) {
+        // Where the ball lay before the fall is no reference either.
+        restingBallKnown = false;
         return;
     }
     if (!restingBallKnown) {

@@ -20,7 +20,10 @@ namespace modeling {
 // else played it. Only estimates from a sighting (ballAge at most
 // SIGHTING_AGE) count: a taker lying on the ground after its kick sees no
 // ball, and its estimate is a prediction of the roll until it sees the ball
-// again, which is no move by anybody. After TAKER_PATIENCE of play on it may
+// again, which is no move by anybody. Nor do estimates of an observer that
+// is down or got up less than SETTLE_TIME ago: after a get-up the
+// self-localisation is off, sometimes by metres, and with it the ball's
+// place on the field. After TAKER_PATIENCE of play on it may
 // play the ball again rather than let the game stand still; another play
 // mode ends the hold.
 // Times in seconds, distances in metres, positions (x, y) in the field frame.
@@ -30,6 +33,7 @@ public:
     static constexpr double NEAR_BALL = 1.0;       // m: nearer, the ball may be the taker's to move
     static constexpr double MOVED_DISTANCE = 0.7;  // m: beyond the ball estimate's noise
     static constexpr double SIGHTING_AGE = 0.25;   // s: the estimate is from a sighting
+    static constexpr double SETTLE_TIME = 3.0;     // s upright before the observer's estimates count
     // s of play on: a teammate walking from its place to a ball kicked 7 m
     // needs 10-20 s at 0.69 m/s, and a taker that came back sooner fouled.
     static constexpr double TAKER_PATIENCE = 30.0;
@@ -38,10 +42,11 @@ public:
     // playMode are RelativePlayMode values of the last and this update;
     // namedTaker is the uniform number of the player that took the kick
     // (0: none known), read in the first update of play on; ballAge the seconds since the ball was last seen;
-    // takerPosition is where the held-off taker is now.
+    // takerPosition is where the held-off taker is now; observerUpright
+    // whether the player whose view this is stands.
     void update(int previousPlayMode, int playMode, double time, int namedTaker,
                 const tesmera_lib::math::Vector2<double> &ball, double ballAge,
-                const tesmera_lib::math::Vector2<double> &takerPosition);
+                const tesmera_lib::math::Vector2<double> &takerPosition, bool observerUpright = true);
 
     // The held-off taker's uniform number, 0 when nobody is held off.
     int getHeldOff() const { return heldOff; }
@@ -55,6 +60,9 @@ private:
     double playOnSince = 0.0;
     bool restingBallKnown = false;
     tesmera_lib::math::Vector2<double> restingBall;
+    // The observer has been up since this time (s); false while it is down.
+    bool observerUp = true;
+    double observerUpSince = -SETTLE_TIME;
 };
 
 } // namespace modeling

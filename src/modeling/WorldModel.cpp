@@ -307,7 +307,8 @@ void WorldModel::updateSetPieceTaker(int previousPlayMode) {
         named = closestAgent != 0 ? closestAgent : nearestToBall();
     }
     setPieceTaker.update(previousPlayMode, playMode, time, named, {ball.translationX, ball.translationY},
-                         ballModel.getObject().getAge(time), {takerPose.translationX, takerPose.translationY});
+                         ballModel.getObject().getAge(time), {takerPose.translationX, takerPose.translationY},
+                         !isFallen);
 }
 
 void WorldModel::sortTeammatesFromBall() {

@@ -67,4 +67,27 @@ TEST(SetPieceTaker, OnlySightingsOfTheBallCountAsItsMoves) {
     EXPECT_FALSE(hold.isHeldOff(10));
 }
 
+// A taker that fell after its kick places the ball by a self-localisation
+// that is off for a while after the get-up: the ball seems to jump. Only
+// once it has stood SETTLE_TIME does a move count.
+TEST(SetPieceTaker, AnObserverThatGotUpLatelyCountsNoMoves) {
+    const Point taker{-0.3, 0.0};
+    const auto on = [&](SetPieceTaker &hold, double time, Point ball, bool upright) {
+        hold.update(RelativePlayMode::PLAY_ON, RelativePlayMode::PLAY_ON, time, 10, ball, 0.0, taker, upright);
+    };
+    SetPieceTaker hold;
+    hold.update(RelativePlayMode::OWN_KICK_OFF, RelativePlayMode::PLAY_ON, 0.0, 10, {0.1, 0.0}, 0.0, taker, true);
+    on(hold, 1.0, {3.0, 0.0}, false);
+    on(hold, 4.0, {7.0, 1.0}, false);
+    on(hold, 5.0, {7.0, 1.0}, true);
+    on(hold, 6.0, {8.2, 2.0}, true);
+    on(hold, 7.5, {7.1, 1.0}, true);
+    EXPECT_TRUE(hold.isHeldOff(10)) << "jumps within the settling time";
+    on(hold, 8.5, {7.0, 1.0}, true);
+    on(hold, 9.0, {7.0, 1.0}, true);
+    EXPECT_TRUE(hold.isHeldOff(10));
+    on(hold, 10.0, {8.0, 1.0}, true);
+    EXPECT_FALSE(hold.isHeldOff(10)) << "a move seen standing";
+}
+
 } // namespace

@@ -19,7 +19,7 @@ void AttackingRole::behaveMovement(modeling::Modeling &modeling) {
     const Pose2D &self = world.getSelf().getPosition();
     hold.update(lastPlayMode, playMode, world.getTime(), tookKick ? modeling.getAgentNumber() : 0,
                 {ball.translationX, ball.translationY}, world.getBall().getAge(world.getTime()),
-                {self.translationX, self.translationY});
+                {self.translationX, self.translationY}, !world.isAgentFallen());
     lastPlayMode = playMode;
     if (playMode == RelativePlayMode::PLAY_ON) {
         playOn(modeling);
