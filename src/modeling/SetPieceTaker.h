@@ -14,18 +14,18 @@ namespace modeling {
 //
 // The taker is the player named in the first update of play on after one of
 // our kick-offs, kick-ins, corners, goal kicks or free kicks (the server
-// switches to play on at the kick): the one the team sent to the ball. It is held off until the
-// ball, once it has come to rest (BALL_REST_TIME after play on began) with
-// the taker at least NEAR_BALL from it, has moved by MOVED_DISTANCE: somebody
-// else played it. Only estimates from a sighting (ballAge at most
-// SIGHTING_AGE) count: a taker lying on the ground after its kick sees no
-// ball, and its estimate is a prediction of the roll until it sees the ball
-// again, which is no move by anybody. Nor do estimates of an observer that
-// is down or got up less than SETTLE_TIME ago: after a get-up the
-// self-localisation is off, sometimes by metres, and with it the ball's
-// place on the field. After TAKER_PATIENCE of play on it may
-// play the ball again rather than let the game stand still; another play
-// mode ends the hold.
+// switches to play on at the kick): the one the team sent to the ball. It is
+// held off until the ball, once it has come to rest (BALL_REST_TIME after
+// play on began) with the taker at least NEAR_BALL from it, has moved by
+// MOVED_DISTANCE: somebody else played it. Only estimates from a sighting
+// (ballAge at most SIGHTING_AGE) count: a taker lying on the ground after its
+// kick sees no ball, and its estimate is a prediction of the roll until it
+// sees the ball again, which is no move by anybody. Nor do estimates of an
+// observer that is down or got up less than SETTLE_TIME ago: after a get-up
+// the self-localisation is off, sometimes by metres, and with it the ball's
+// place on the field. After TAKER_PATIENCE of play on it may play the ball
+// again rather than let the game stand still; another play mode ends the
+// hold.
 // Times in seconds, distances in metres, positions (x, y) in the field frame.
 class SetPieceTaker {
 public:
@@ -41,9 +41,10 @@ public:
     // One update per cycle, before anybody asks. previousPlayMode and
     // playMode are RelativePlayMode values of the last and this update;
     // namedTaker is the uniform number of the player that took the kick
-    // (0: none known), read in the first update of play on; ballAge the seconds since the ball was last seen;
-    // takerPosition is where the held-off taker is now; observerUpright
-    // whether the player whose view this is stands.
+    // (0: none known), read in the first update of play on; ballAge the
+    // seconds since the ball was last seen; takerPosition is where the
+    // held-off taker is now; observerUpright whether the player whose view
+    // this is stands.
     void update(int previousPlayMode, int playMode, double time, int namedTaker,
                 const tesmera_lib::math::Vector2<double> &ball, double ballAge,
                 const tesmera_lib::math::Vector2<double> &takerPosition, bool observerUpright = true);

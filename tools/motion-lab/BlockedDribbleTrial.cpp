@@ -83,9 +83,11 @@ TrialResult runBlockedDribbleTrial(LabSession &session, const TrialSpec &spec, i
                 carriedOff += lastPosition && (position - *lastPosition).abs() >= CARRIED_DISTANCE ? 1 : 0;
                 lastPosition = position;
             }
-            if (session.ballIsNew() &&
-                (Vector2<double>(session.ball()->x, session.ball()->y) - ball).abs() >= PlayPlan::BLOCKED_FREED_DISTANCE) {
-                freedAt = session.time();
+            if (session.ballIsNew()) {
+                const Vector2<double> now(session.ball()->x, session.ball()->y);
+                if ((now - ball).abs() >= PlayPlan::BLOCKED_FREED_DISTANCE) {
+                    freedAt = session.time();
+                }
             }
             return freedAt.has_value();
         },

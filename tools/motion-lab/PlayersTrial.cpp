@@ -95,7 +95,8 @@ TrialResult runPlayersTrial(LabSession &session, const TrialSpec &spec, int run)
     int placements = 0;
     for (const auto &round : playerRounds()) {
         const auto allStanding = [&] {
-            return std::all_of(others.begin(), others.end(), [](const Other &other) { return TrialSetup::bystanderStands(*other.robot); });
+            return std::all_of(others.begin(), others.end(),
+                               [](const Other &other) { return TrialSetup::bystanderStands(*other.robot); });
         };
         bool placed = false;
         for (int attempt = 0; attempt < PLACEMENT_ATTEMPTS && !placed && !fell; ++attempt) {

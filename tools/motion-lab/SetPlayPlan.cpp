@@ -30,7 +30,8 @@ const std::vector<SetPlayPlan::SetPlay> &SetPlayPlan::setPlays() {
         play("set-play-goal-kick", PlayMode::GOAL_KICK_LEFT, PlayMode::GOAL_KICK_RIGHT, true, {-13.0, 0.0}, -11.0, 1.5),
         play("set-play-free-kick", PlayMode::FREE_KICK_LEFT, PlayMode::FREE_KICK_RIGHT, true, {4.0, 2.0}, 2.0, 0.5),
         // Theirs: the robot 2.5 m from the ball on our goal's side.
-        play("set-play-opponent-kick-off", PlayMode::KICK_OFF_RIGHT, PlayMode::KICK_OFF_LEFT, false, {0.0, 0.0}, -3.0, 0.0),
+        play("set-play-opponent-kick-off", PlayMode::KICK_OFF_RIGHT, PlayMode::KICK_OFF_LEFT, false, {0.0, 0.0}, -3.0,
+             0.0),
         play("set-play-opponent-kick-in", PlayMode::KICK_IN_RIGHT, PlayMode::KICK_IN_LEFT, false, {3.0, 10.0}, 1.0, 8.0),
         play("set-play-opponent-corner-kick", PlayMode::CORNER_KICK_RIGHT, PlayMode::CORNER_KICK_LEFT, false, {-15.0, 10.0}, -13.0, 8.5),
         play("set-play-opponent-goal-kick", PlayMode::GOAL_KICK_RIGHT, PlayMode::GOAL_KICK_LEFT, false, {13.0, 0.0}, 10.5, 0.0),
