@@ -30,9 +30,6 @@ using Better = TrialResult::Better;
 using representations::PlayMode;
 using tesmera_lib::math::Vector2;
 
-// Standing and scanning under the lab's role first, so that the player's
-// role starts out knowing where the robot is.
-const double LOCALIZE_SECONDS = 3.0;
 // A keyframe page that starts while the robot is up is a kick; it counts as
 // having played the ball when the ball gets KICKED_DISTANCE (m) from where
 // it lay within KICK_WATCH_SECONDS, and its distance is the farthest the

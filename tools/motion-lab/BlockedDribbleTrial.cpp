@@ -23,11 +23,8 @@ namespace {
 using Better = TrialResult::Better;
 using tesmera_lib::math::Vector2;
 
-// The server takes a new robot in within a few cycles.
-const double JOIN_SECONDS = 2.0;
 const double SETTLE_SECONDS = 1.5;
 const int PLACEMENT_ATTEMPTS = 3;
-const double LOCALIZE_SECONDS = 3.0;
 // m between two of the robot's exact positions a vision cycle apart: the
 // server set it down elsewhere.
 const double CARRIED_DISTANCE = 0.5;
@@ -40,14 +37,7 @@ TrialResult runBlockedDribbleTrial(LabSession &session, const TrialSpec &spec, i
     const LabOptions &options = session.options();
     Bystander opponent(options.serverIP, options.serverPort, SideClaim::standInTeamName(options.teamName),
                        OPPONENT_NUMBER);
-    if (!session.runUntil([&] { return opponent.side() && opponent.head(); }, JOIN_SECONDS)) {
-        throw TrialAborted("the standing opponent did not join: " +
-                           opponent.failure().value_or(opponent.side() ? "no exact position in its vision"
-                                                                       : "no side from the server"));
-    }
-    if (*opponent.side() == session.playSide()) {
-        throw TrialAborted("the server put the standing opponent on our side: start the server afresh");
-    }
+    TrialSetup::awaitBystanders(session, {&opponent}, {false}, "the standing opponent");
     auto strategy = startUnderLabRole(session, PlayPlan::blockedStart());
     const Vector2<double> ball = PlayPlan::blockedBall();
     const Vector2<double> robot(PlayPlan::blockedStart().translationX, PlayPlan::blockedStart().translationY);

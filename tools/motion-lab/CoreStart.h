@@ -9,6 +9,10 @@
 
 namespace motion_lab {
 
+// s: after being set down under the lab's role the robot stands and scans
+// this long, so that the player's roles start out knowing where it is.
+constexpr double LOCALIZE_SECONDS = 3.0;
+
 // How the decision core's trials begin: the core with the lab's role takes
 // the agent over from the lab's script.
 std::shared_ptr<LabRoleStrategy> handOverToLabRole(LabSession &session);

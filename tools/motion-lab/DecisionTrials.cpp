@@ -21,9 +21,6 @@ using tesmera_lib::math::MathUtils;
 using tesmera_lib::math::Pose2D;
 using tesmera_lib::math::Vector2;
 
-// After being set down the robot stands and scans this long, so that it
-// knows where it is before the clock starts.
-const double LOCALIZE_SECONDS = 3.0;
 // Up and walking only counts once it stays up this long.
 const double STABLE_SECONDS = 1.0;
 // After first reaching its pose, the robot goes on this long; it has

@@ -26,7 +26,6 @@ using Better = TrialResult::Better;
 using representations::PlayMode;
 using tesmera_lib::math::Vector2;
 
-const double LOCALIZE_SECONDS = 3.0;
 // Under its own role before the shot: time to take its guard point.
 const double GUARD_SECONDS = 3.0;
 // m: the keeper's head (ground truth) this near the ball counts as a touch.

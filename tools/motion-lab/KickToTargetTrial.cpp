@@ -24,8 +24,6 @@ using Better = TrialResult::Better;
 using tesmera_lib::math::MathUtils;
 using tesmera_lib::math::Vector2;
 
-// Standing and scanning first, so that the robot knows where it is.
-const double LOCALIZE_SECONDS = 3.0;
 // After the kick the ball gets this long to come to rest.
 const double ROLL_SECONDS = 10.0;
 // A kick page counts as the behaviour's when it starts this soon after its

@@ -24,8 +24,6 @@ using Better = TrialResult::Better;
 using tesmera_lib::math::Pose2D;
 using tesmera_lib::math::Vector2;
 
-// The server takes a new robot in within a few cycles.
-const double JOIN_SECONDS = 2.0;
 // Straight legs stand without help, but not always right after a landing
 // (it may still sway from its last one): it is set down again.
 const int PLACEMENT_ATTEMPTS = 3;
@@ -62,29 +60,8 @@ TrialResult runPlayersTrial(LabSession &session, const TrialSpec &spec, int run)
                                                        SideClaim::standInTeamName(options.teamName),
                                                        teammateNumber(session.agentNumber())),
                            false, {}});
-    const auto joined = [&] {
-        for (const auto &other : others) {
-            if (!other.robot->side() || !other.robot->head()) {
-                return false;
-            }
-        }
-        return true;
-    };
-    if (!session.runUntil(joined, JOIN_SECONDS)) {
-        std::string why;
-        for (const auto &other : others) {
-            why += " " + other.robot->teamName() + ": " +
-                   other.robot->failure().value_or(other.robot->side() ? "no exact position in its vision"
-                                                                       : "no side from the server");
-        }
-        throw TrialAborted("the standing teammate and opponent did not join;" + why);
-    }
-    for (const auto &other : others) {
-        if ((*other.robot->side() == session.playSide()) != other.teammate) {
-            throw TrialAborted("the server put the " + other.robot->teamName() +
-                               " robot on the wrong side: start the server afresh");
-        }
-    }
+    TrialSetup::awaitBystanders(session, {others[0].robot.get(), others[1].robot.get()}, {true, false},
+                                "the standing teammate and opponent");
 
     const HeadScan scan;
     const double scanStart = session.time();

@@ -20,9 +20,6 @@ namespace {
 using Better = TrialResult::Better;
 using tesmera_lib::math::Vector2;
 
-// Standing and scanning under the lab's role first, so that the player's
-// roles start out knowing where the robot is.
-const double LOCALIZE_SECONDS = 3.0;
 
 Vector2<double> flat(const tesmera_lib::math::Vector3<double> &position) {
     return Vector2<double>(position.x, position.y);

@@ -1,5 +1,6 @@
 #include "TrialSetup.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "FieldSide.h"
@@ -23,6 +24,8 @@ const double READY_SECONDS = 5.0;
 // Torso height a robot with straight legs is set down at: its head then
 // stands about 0.55 m high, so it drops a centimetre onto its feet.
 const double BYSTANDER_HEIGHT = 0.38;
+// The server takes a new robot in within a few cycles.
+const double BYSTANDER_JOIN_SECONDS = 2.0;
 // Below this a bystander's head is no longer carried on straight legs.
 const double BYSTANDER_HEAD_HEIGHT = 0.45;
 // Laying down: the fall page's time limit, then how still and how long the
@@ -103,6 +106,29 @@ void TrialSetup::placeBystander(LabSession &session, const Bystander &robot, con
     session.trainer(TrainerCommand::moveAgent(robot.uniformNumber(), TrainerCommand::sideName(*robot.side()),
                                               server.translationX, server.translationY, BYSTANDER_HEIGHT,
                                               MathUtils::radiansToDegrees(server.psi)));
+}
+
+void TrialSetup::awaitBystanders(LabSession &session, const std::vector<const Bystander *> &robots,
+                                 const std::vector<bool> &ours, const std::string &who) {
+    const auto joined = [&] {
+        return std::all_of(robots.begin(), robots.end(),
+                           [](const Bystander *robot) { return robot->side() && robot->head(); });
+    };
+    if (!session.runUntil(joined, BYSTANDER_JOIN_SECONDS)) {
+        std::string why;
+        for (const Bystander *robot : robots) {
+            why += " " + robot->teamName() + ": " +
+                   robot->failure().value_or(robot->side() ? "no exact position in its vision"
+                                                           : "no side from the server");
+        }
+        throw TrialAborted(who + " did not join;" + why);
+    }
+    for (std::size_t i = 0; i < robots.size(); ++i) {
+        if ((*robots[i]->side() == session.playSide()) != ours[i]) {
+            throw TrialAborted("the server put the " + robots[i]->teamName() +
+                               " robot on the wrong side: start the server afresh");
+        }
+    }
 }
 
 bool TrialSetup::bystanderStands(const Bystander &robot) {

@@ -2,6 +2,7 @@
 #define MOTION_LAB_TRIALSETUP_H
 
 #include <string>
+#include <vector>
 
 #include "Bystander.h"
 #include "LabSession.h"
@@ -57,6 +58,12 @@ public:
     static void placeBystander(LabSession &session, const Bystander &robot,
                                const tesmera_lib::math::Vector2<double> &position,
                                const tesmera_lib::math::Vector2<double> &towards);
+    // Runs until every robot has its side and exact position from the
+    // server, and each is on our side or the other as `ours` says (one flag
+    // per robot); throws TrialAborted naming `who` and each robot's trouble
+    // otherwise.
+    static void awaitBystanders(LabSession &session, const std::vector<const Bystander *> &robots,
+                                const std::vector<bool> &ours, const std::string &who);
     // Its head is carried on straight legs.
     static bool bystanderStands(const Bystander &robot);
     // Its exact position in our field frame: the server sends it in its
