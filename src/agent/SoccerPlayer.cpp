@@ -14,24 +14,11 @@ namespace agent {
 
 using representations::RobotType;
 
-RobotType::ROBOT_TYPE SoccerPlayer::robotTypeFor(int agentNumber) {
-    switch (agentNumber) {
-    case 4:
-    case 5:
-        return RobotType::TYPE_4;
-    case 7:
-    case 8:
-        return RobotType::TYPE_2;
-    default:
-        return RobotType::TYPE_0;
-    }
-}
-
 SoccerPlayer::SoccerPlayer(const std::string &serverIP, int serverPort, const std::string &teamName,
                            int agentNumber, const std::string &configurationFolder,
                            std::unique_ptr<decision_making::DecisionMaking> decisionMaking)
     : perception(teamName), decisionMaking(std::move(decisionMaking)) {
-    RobotType::ROBOT_TYPE robotType = robotTypeFor(agentNumber);
+    RobotType::ROBOT_TYPE robotType = RobotType::ofPlayer(agentNumber);
     // The socket layer takes dotted IPv4 addresses only.
     std::string host = serverIP == "localhost" ? "127.0.0.1" : serverIP;
 

@@ -45,8 +45,6 @@ public:
     control::Control &getControl();
     decision_making::DecisionMaking &getDecisionMaking();
 
-    static representations::RobotType::ROBOT_TYPE robotTypeFor(int agentNumber);
-
 private:
     std::unique_ptr<communication::Communication> communication;
     perception::Perception perception;

@@ -84,6 +84,7 @@ void WorldModel::update(perception::AgentPerception &perception, const AgentMode
 
     updateSeenObjects(perception, agentModel);
     const Pose2D previousSelfPose = selfModel.getObject().getPosition();
+    const double previousDistanceSelfToBall = distanceSelfToBall;
     selfModel.update(visibleFlags, visibleGoalPosts, visibleLines, walkOdometry, perception.getNaoJoints());
     updateBall(previousSelfPose);
 
@@ -115,7 +116,7 @@ void WorldModel::update(perception::AgentPerception &perception, const AgentMode
     ballModel.expireHeard(heardClock, HEARD_DATA_MAX_AGE);
 
     updatePlayers(walkOdometry);
-    updateSetPieceTaker(previousPlayMode);
+    updateSetPieceTaker(previousPlayMode, previousDistanceSelfToBall);
     updateLists();
     syncClosestToBall();
     positioningModel.update(hearData, ourTeamName);
@@ -291,7 +292,7 @@ int WorldModel::nearestToBall() const {
     return nearest;
 }
 
-void WorldModel::updateSetPieceTaker(int previousPlayMode) {
+void WorldModel::updateSetPieceTaker(int previousPlayMode, double previousDistanceSelfToBall) {
     const Pose2D &ball = ballModel.getObject().getPosition();
     const int taker = setPieceTaker.getHeldOff();
     Pose2D takerPose = selfModel.getObject().getPosition();
@@ -301,10 +302,17 @@ void WorldModel::updateSetPieceTaker(int previousPlayMode) {
     // The taker is named only as play on begins: the player the team agreed
     // would go for the ball, which is who took the kick. A player's own view
     // of who stands nearest can miss the taker, and a player that then named
-    // itself would hold itself off while the team waits for it.
+    // itself would hold itself off while the team waits for it. A player at
+    // the ball in the update before play on kicked it, whatever the agreement
+    // says: the agreement lags by the messages it was made of, and a taker
+    // that does not know itself comes back for the ball and fouls.
     int named = 0;
     if (playMode != previousPlayMode) {
-        named = closestAgent != 0 ? closestAgent : nearestToBall();
+        if (previousDistanceSelfToBall < KICKER_BALL_DISTANCE) {
+            named = agentNumber;
+        } else {
+            named = closestAgent != 0 ? closestAgent : nearestToBall();
+        }
     }
     setPieceTaker.update(previousPlayMode, playMode, time, named, {ball.translationX, ball.translationY},
                          ballModel.getObject().getAge(time), {takerPose.translationX, takerPose.translationY},

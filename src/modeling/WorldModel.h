@@ -58,6 +58,9 @@ public:
     // Added to the held-off set-piece taker's distance to the ball (m), as
     // much as the goalkeeper's: another player goes for the ball.
     static constexpr double TAKER_PENALTY = 1000.0;
+    // m: a player this near the ball in the update before our set piece's
+    // play on reached it took the kick (the ball has rolled an update since).
+    static constexpr double KICKER_BALL_DISTANCE = 0.6;
 
     using DistanceList = std::vector<std::pair<double, const representations::OtherPlayer *>>;
 
@@ -207,7 +210,7 @@ private:
     // The uniform number of the player nearest the ball by plain distance,
     // the agent included (0: none).
     int nearestToBall() const;
-    void updateSetPieceTaker(int previousPlayMode);
+    void updateSetPieceTaker(int previousPlayMode, double previousDistanceSelfToBall);
     // Counts the votes; renews closestAgent every SYNC_PERIOD updates.
     void syncClosestToBall();
     // Midpoint of the posts of the server's left ("L") or right ("R") goal.

@@ -14,6 +14,22 @@ public:
         TYPE_3 = 3,
         TYPE_4 = 4,
     };
+
+    // The body the team fields for a uniform number: 4 and 5 play type 4,
+    // 7 and 8 type 2, the others type 0 (the server lets a team field at
+    // most seven robots of one type).
+    static ROBOT_TYPE ofPlayer(int agentNumber) {
+        switch (agentNumber) {
+        case 4:
+        case 5:
+            return TYPE_4;
+        case 7:
+        case 8:
+            return TYPE_2;
+        default:
+            return TYPE_0;
+        }
+    }
 };
 
 } // namespace representations

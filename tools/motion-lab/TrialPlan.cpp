@@ -12,8 +12,8 @@
 #include "PlayPlan.h"
 #include "PlayerPlan.h"
 #include "SetPlayPlan.h"
-#include "agent/SoccerPlayer.h"
 #include "control/keyframe/KeyframeType.h"
+#include "representations/RobotType.h"
 
 namespace motion_lab {
 
@@ -279,7 +279,7 @@ std::vector<int> agentNumbersToMeasure(const LabOptions &options) {
     std::vector<int> numbers;
     std::set<int> types;
     for (int number = 1; number <= 11; ++number) {
-        if (types.insert(agent::SoccerPlayer::robotTypeFor(number)).second) {
+        if (types.insert(representations::RobotType::ofPlayer(number)).second) {
             numbers.push_back(number);
         }
     }

@@ -10,7 +10,7 @@
 #include "Summary.h"
 #include "TrialPlan.h"
 #include "Trials.h"
-#include "agent/SoccerPlayer.h"
+#include "representations/RobotType.h"
 #include "utils/command_line_parser/CommandLineParser.h"
 
 namespace {
@@ -50,7 +50,7 @@ int main(int argc, char **argv) {
         for (int agentNumber : motion_lab::agentNumbersToMeasure(options)) {
             motion_lab::LabOptions sessionOptions = options;
             sessionOptions.agentNumber = agentNumber;
-            const int robotType = agent::SoccerPlayer::robotTypeFor(agentNumber);
+            const int robotType = representations::RobotType::ofPlayer(agentNumber);
             const auto plan = motion_lab::planTrials(sessionOptions);
             // The trials find their placements by the plain label; the
             // results carry the type in theirs.

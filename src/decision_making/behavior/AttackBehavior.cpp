@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "decision_making/behavior/BehaviorFactory.h"
+#include "decision_making/behavior/kick_behavior/ClearKickTarget.h"
 #include "decision_making/behavior/kick_behavior/KickManager.h"
 #include "decision_making/behavior/kick_behavior/OpenGoalTarget.h"
 #include "modeling/Modeling.h"
@@ -92,7 +93,10 @@ void AttackBehavior::kick(modeling::Modeling &modeling) {
             upright.emplace_back(position.translationX, position.translationY);
         }
     }
-    kickTarget = kick_behavior::OpenGoalTarget::choose(ballOf(world), Vector2<double>(goal.x, goal.y), upright);
+    const Vector2<double> ball = ballOf(world);
+    const Vector2<double> goalCentre(goal.x, goal.y);
+    kickTarget = isShot(ball, goalCentre) ? kick_behavior::OpenGoalTarget::choose(ball, goalCentre, upright)
+                                          : kick_behavior::ClearKickTarget::choose(ball, goalCentre, upright);
     KickBehavior &kickBehavior = factory->getKickBehavior();
     kickBehavior.setTarget(kickTarget);
     delegateTo(kickBehavior, modeling);

@@ -17,9 +17,10 @@ namespace behavior {
 // small wobbles of the estimates do not make it switch back and forth. With
 // an opponent close to the ball there is no time to circle: the robot walks
 // straight onto the ball, until it is within PRESSED_CIRCLE_DISTANCE of it.
-// The walk keeps clear of the opponent, so it stops short of a ball at the
-// opponent's feet; from there it circles the ball and pushes it the field's
-// way, which leads round the opponent.
+// The walk keeps 1 m clear of the opponent, so it stops short of a ball at
+// the opponent's feet, as much as 0.75 m short for some bodies; from there it
+// circles the ball and pushes it the field's way, which leads round the
+// opponent.
 class DribbleBall : public Behavior {
 public:
     using Vector2 = tesmera_lib::math::Vector2<double>;
@@ -46,8 +47,9 @@ public:
     static constexpr double LEAVE_CONDUCT_DISTANCE = 0.1;
     // m: an opponent this near the ball makes the robot go straight for it.
     static constexpr double PRESSING_DISTANCE = 0.9;
-    // m: nearer the ball than this a pressed robot circles it all the same.
-    static constexpr double PRESSED_CIRCLE_DISTANCE = 0.6;
+    // m: nearer the ball than this a pressed robot circles it all the same:
+    // everywhere the attack dribbles (AttackBehavior::CLOSE_TO_BALL_DISTANCE).
+    static constexpr double PRESSED_CIRCLE_DISTANCE = 1.0;
     // m: beyond this x, and off the goal mouth, the ball is in a corner,
     // where walking round it is always worth it.
     static constexpr double CORNER_X = 13.0;

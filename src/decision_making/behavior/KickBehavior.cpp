@@ -58,10 +58,19 @@ void KickBehavior::behave(modeling::Modeling &modeling) {
     }
     // The kick first: the kick pose is that of the kick about to be taken,
     // not of the one chosen last cycle (none in the first cycle).
+    fitKicksTo(modeling.getAgentNumber());
     setKick(ball);
     updateState(self, ball);
     findState(self, ball, world.getTime(), mayKickNow(world));
     act(modeling, self, ball);
+}
+
+void KickBehavior::fitKicksTo(int agentNumber) {
+    const representations::RobotType::ROBOT_TYPE type = representations::RobotType::ofPlayer(agentNumber);
+    if (type != robotType) {
+        robotType = type;
+        kickManager = kick_behavior::KickManager(type);
+    }
 }
 
 void KickBehavior::setKick(const Pose2D &ball) {

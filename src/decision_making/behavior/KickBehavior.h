@@ -6,6 +6,7 @@
 #include "decision_making/behavior/Behavior.h"
 #include "decision_making/behavior/kick_behavior/KickManager.h"
 #include "decision_making/behavior/kick_behavior/KickParameters.h"
+#include "representations/RobotType.h"
 #include "tesmera_lib/math/Pose2D.h"
 #include "tesmera_lib/math/Vector2.h"
 
@@ -104,6 +105,8 @@ public:
     std::shared_ptr<kick_behavior::Kick> getCurrentKick() const { return currentKick; }
 
 private:
+    // The kicks placed for the body the player's uniform number fields.
+    void fitKicksTo(int agentNumber);
     void setKick(const tesmera_lib::math::Pose2D &ball);
     void updateState(const tesmera_lib::math::Pose2D &self, const tesmera_lib::math::Pose2D &ball);
     // mayKick: false keeps a robot on the pose in FINE_POSITIONING.
@@ -115,6 +118,7 @@ private:
 
     Tolerances tolerances;
     kick_behavior::KickManager kickManager;
+    representations::RobotType::ROBOT_TYPE robotType = representations::RobotType::TYPE_0;
     kick_behavior::KickParameters kickParameters;
     tesmera_lib::math::Vector2<double> target;
     int state = CIRCLE;

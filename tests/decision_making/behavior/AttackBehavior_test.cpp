@@ -52,12 +52,16 @@ TEST(AttackBehavior, ChoosesBetweenKickDribbleWalkAndFormation) {
         double teammateX, teammateY;
         std::vector<Opponent> opponents;
         const char *branch;
-        // Where a kick aims along the goal line (NaN: no kick).
+        // Where a kick aims along the goal line (NaN: no kick, or a far kick
+        // turned off the goal, ClearKickTarget).
         double kickY;
     };
     const double none = NAN;
     const Case cases[] = {
-        {"player 9, 12 m out, upright opponent 3 m off: kick past it", 9, 3, 3.5, 0, -10, 5, {{6, 0, false}}, "kick", 0.7},
+        {"player 9, 12 m out, upright opponent 8.5 m off: kick past it", 9, 3, 3.5, 0, -10, 5, {{12, 0, false}}, "kick",
+         0.7},
+        {"player 9, upright opponent 2.5 m off, within the kick's reach: kick beside it", 9, 3, 3.5, 0, -10, 5,
+         {{6, 0, false}}, "kick", none},
         {"player 4, the same, ball at the feet: dribble", 4, 3, 3.5, 0, -10, 5, {{6, 0, false}}, "dribble", none},
         {"player 8 (robot type 2), the same: dribble", 8, 3, 3.5, 0, -10, 5, {{6, 0, false}}, "dribble", none},
         {"player 5, ball 2 m off: walk to it", 5, 3, 5, 0, -10, 5, {{6, 3, false}}, "walk to ball", none},
@@ -67,8 +71,8 @@ TEST(AttackBehavior, ChoosesBetweenKickDribbleWalkAndFormation) {
          {{14, 0.1, false}}, "kick", -0.7},
         {"player 9, ball on the goal line: dribble", 9, 14.6, 14.8, 0.5, -10, 5, {{13, -1.5, false}}, "dribble", none},
         {"player 9, the same with the keeper 0.5 m off: dribble", 9, 13.5, 13.8, 0, -10, 5, {{14, 0, false}}, "dribble", none},
-        {"fallen opponent 0.5 m off, upright one 3 m: kick", 9, 3, 3.5, 0, -10, 5,
-         {{3.4, 0.3, true}, {6, 0, false}}, "kick", 0.7},
+        {"fallen opponent 0.5 m off, upright one 8.5 m: kick", 9, 3, 3.5, 0, -10, 5,
+         {{3.4, 0.3, true}, {12, 0, false}}, "kick", 0.7},
         {"upright opponent 0.5 m off: dribble", 7, 3, 3.5, 0, -10, 5, {{3.4, 0.3, false}}, "dribble", none},
         {"no opponent known, with teammates: no kick", 7, 3, 3.5, 0, -10, 5, {}, "dribble", none},
         {"alone on the team, 4 m from the goal: kick at the centre", 7, 11, 11.5, 0, none, 0, {}, "kick", 0.0},
@@ -89,7 +93,9 @@ TEST(AttackBehavior, ChoosesBetweenKickDribbleWalkAndFormation) {
         AttackBehavior &attack = factory.getAttackBehavior();
         attack.behave(scene.models());
         EXPECT_EQ(std::string(c.branch), chosenBranch(factory)) << c.label;
-        if (std::string(c.branch) == "kick") {
+        if (std::string(c.branch) == "kick" && std::isnan(c.kickY)) {
+            EXPECT_LT(attack.getKickTarget().x, 15.0) << c.label << ": short of the goal line";
+        } else if (std::string(c.branch) == "kick") {
             EXPECT_EQ(15.0, attack.getKickTarget().x) << c.label << ": on the goal line";
             EXPECT_NEAR(c.kickY, attack.getKickTarget().y, 1e-9) << c.label;
         }

@@ -21,10 +21,11 @@ using tesmera_lib::math::Pose2D;
 using tesmera_lib::math::Vector2;
 
 // Ball at the origin, target 5 m ahead: the robot stands on the line from
-// the ball through the far kick's pose, `beyond` metres past that pose.
+// the ball through the far kick's pose (of the scene's player 7, type 2),
+// `beyond` metres past that pose.
 Pose2D onKickSide(double beyond, double headingError) {
     const double heading = KickPlacement::FAR_KICK_DEVIATION;
-    const Vector2<double> &foot = KickPlacement::FAR_KICK_BEHIND_BALL;
+    const Vector2<double> &foot = KickPlacement::OTHER_TYPES_FAR_KICK_BEHIND_BALL;
     const Vector2<double> pose(foot.x * std::cos(heading) - foot.y * std::sin(heading),
                                foot.x * std::sin(heading) + foot.y * std::cos(heading));
     const double scale = 1.0 + beyond / pose.abs();
@@ -61,8 +62,8 @@ TEST_F(DataExtractionBehaviorTest, KicksFromLooserPositionsThanTheKickBehaviour)
     EXPECT_TRUE(std::dynamic_pointer_cast<control::KeyframeRequest>(collector.getMovementRequest()));
     // Its circle keeps the feet off the ball as the kick behaviour's does.
     EXPECT_NEAR(factory.getCircleBall().getRadius(),
-                std::max(KickBehavior::MIN_CIRCLE_RADIUS,
-                         DataExtractionBehavior::CIRCLE_BALL_RATIO * KickPlacement::FAR_KICK_BEHIND_BALL.abs()),
+                std::max(KickBehavior::MIN_CIRCLE_RADIUS, DataExtractionBehavior::CIRCLE_BALL_RATIO *
+                                                              KickPlacement::OTHER_TYPES_FAR_KICK_BEHIND_BALL.abs()),
                 1e-12);
     KickBehavior &kick = factory.getKickBehavior();
     kick.setTarget(Vector2<double>(5, 0));

@@ -138,10 +138,12 @@ TEST(DribbleBall, GoesStraightForTheBallWhenAnOpponentPressesOutsideTheCorners) 
         bool straight;
     };
     const Case cases[] = {
-        {"opponent 0.5 m from the ball: straight", 5, 0, 5.5, 0.2, 1.0, true},
-        {"opponent 1.5 m from the ball: circle", 5, 0, 6.5, 0.2, 1.0, false},
-        {"opponent 0.5 m off, in a corner: circle", 14, 3, 14.3, 3.3, 1.0, false},
-        // The walk would stop short of a ball at the opponent's feet.
+        {"opponent 0.5 m from the ball, robot 1.2 m off: straight", 5, 0, 5.5, 0.2, 1.2, true},
+        {"opponent 1.5 m from the ball: circle", 5, 0, 6.5, 0.2, 1.2, false},
+        {"opponent 0.5 m off, in a corner: circle", 14, 3, 14.3, 3.3, 1.2, false},
+        // The walk would stop short of a ball at the opponent's feet, 1 m
+        // from the opponent.
+        {"opponent 0.5 m off, robot 0.9 m from the ball: circle", 5, 0, 5.5, 0.2, 0.9, false},
         {"opponent 0.5 m off, robot at the ball: circle", 5, 0, 5.5, 0.2, 0.5, false},
     };
     for (const Case &c : cases) {

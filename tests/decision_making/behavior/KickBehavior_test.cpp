@@ -27,14 +27,14 @@ std::shared_ptr<control::KeyframeRequest> keyframeOf(const std::shared_ptr<contr
     return std::dynamic_pointer_cast<control::KeyframeRequest>(request);
 }
 
-// Ball at the origin, target 5 m ahead in x: the far kick's pose, worked out
-// here from the lab placement rather than taken from the behaviour.
+// Ball at the origin, target 5 m ahead in x: the far kick's pose for the
+// scene's player (number 7, type 2), worked out here from the lab placement
+// rather than taken from the behaviour.
 struct KickGeometry {
     double heading = KickPlacement::FAR_KICK_DEVIATION;
-    Vector2<double> kickPose{KickPlacement::FAR_KICK_BEHIND_BALL.x * std::cos(heading) -
-                                 KickPlacement::FAR_KICK_BEHIND_BALL.y * std::sin(heading),
-                             KickPlacement::FAR_KICK_BEHIND_BALL.x * std::sin(heading) +
-                                 KickPlacement::FAR_KICK_BEHIND_BALL.y * std::cos(heading)};
+    Vector2<double> behind = KickPlacement::OTHER_TYPES_FAR_KICK_BEHIND_BALL;
+    Vector2<double> kickPose{behind.x * std::cos(heading) - behind.y * std::sin(heading),
+                             behind.x * std::sin(heading) + behind.y * std::cos(heading)};
     // 0.75 x 0.19 m would put the feet through the ball.
     double radius = KickBehavior::MIN_CIRCLE_RADIUS;
 
@@ -70,6 +70,28 @@ TEST_F(KickBehaviorTest, StandsWhereTheFarKickSendsTheBallToTheTarget) {
     EXPECT_TRUE(std::dynamic_pointer_cast<kick_behavior::BestKick>(kick.getCurrentKick()));
     // The circle is rebuilt round the kick's distance, not the factory's 0.2 m.
     EXPECT_NEAR(factory.getCircleBall().getRadius(), geometry.radius, 1e-12);
+}
+
+TEST(KickBehaviorBodyTest, PlacesTheFarKickForTheBodyOfThePlayersNumber) {
+    struct Case {
+        int number;
+        const Vector2<double> &behind;
+    };
+    const Case cases[] = {
+        {10, KickPlacement::FAR_KICK_BEHIND_BALL},
+        {4, KickPlacement::OTHER_TYPES_FAR_KICK_BEHIND_BALL},
+        {7, KickPlacement::OTHER_TYPES_FAR_KICK_BEHIND_BALL},
+    };
+    for (const Case &c : cases) {
+        BehaviorScene scene(c.number);
+        scene.ball(0, 0);
+        scene.self(-3, 0, 0);
+        BehaviorFactory factory;
+        KickBehavior &kick = factory.getKickBehavior();
+        kick.setTarget(Vector2<double>(5, 0));
+        kick.behave(scene.models());
+        EXPECT_NEAR(kick.getRelativeKickPosition().abs(), c.behind.abs(), 1e-12) << "player " << c.number;
+    }
 }
 
 TEST_F(KickBehaviorTest, ChoosesTheStateFromDistanceBearingAndHeading) {

@@ -8,18 +8,24 @@ namespace behavior {
 namespace kick_behavior {
 
 using control::keyframe::KeyframeType;
+using representations::RobotType;
 using tesmera_lib::math::MathUtils;
 using tesmera_lib::math::Vector2;
 
-const Vector2<double> KickPlacement::FAR_KICK_BEHIND_BALL(-0.14, -0.05);
+const Vector2<double> KickPlacement::FAR_KICK_BEHIND_BALL(-0.10, -0.05);
+const Vector2<double> KickPlacement::OTHER_TYPES_FAR_KICK_BEHIND_BALL(-0.14, -0.05);
 const Vector2<double> KickPlacement::STANDING_KICK_BEHIND_BALL(-0.10, -0.05);
 const double KickPlacement::FAR_KICK_DEVIATION = MathUtils::degreesToRadians(9.0);
 const double KickPlacement::STANDING_KICK_DEVIATION = MathUtils::degreesToRadians(1.9);
 
+const Vector2<double> &KickPlacement::farKickBehindBall(RobotType::ROBOT_TYPE type) {
+    return type == RobotType::TYPE_0 ? FAR_KICK_BEHIND_BALL : OTHER_TYPES_FAR_KICK_BEHIND_BALL;
+}
+
 namespace {
 
-KickParameters farKickPlacement() {
-    return KickParameters::rotated(KickPlacement::FAR_KICK_BEHIND_BALL, KickPlacement::FAR_KICK_DEVIATION);
+KickParameters farKickPlacement(RobotType::ROBOT_TYPE type) {
+    return KickParameters::rotated(KickPlacement::farKickBehindBall(type), KickPlacement::FAR_KICK_DEVIATION);
 }
 
 KickParameters standingKickPlacement() {
@@ -28,11 +34,13 @@ KickParameters standingKickPlacement() {
 
 } // namespace
 
-BestKick::BestKick() : KeyframeKick(KeyframeType::KICK_LEFT_LEG, farKickPlacement()) {}
+BestKick::BestKick(RobotType::ROBOT_TYPE type) : KeyframeKick(KeyframeType::KICK_LEFT_LEG, farKickPlacement(type)) {}
 
-LongDistanceKick::LongDistanceKick() : KeyframeKick(KeyframeType::KICK_LEFT_LEG, farKickPlacement()) {}
+LongDistanceKick::LongDistanceKick(RobotType::ROBOT_TYPE type)
+    : KeyframeKick(KeyframeType::KICK_LEFT_LEG, farKickPlacement(type)) {}
 
-LongDistance20mKick::LongDistance20mKick() : KeyframeKick(KeyframeType::KICK_LEFT_LEG, farKickPlacement()) {}
+LongDistance20mKick::LongDistance20mKick(RobotType::ROBOT_TYPE type)
+    : KeyframeKick(KeyframeType::KICK_LEFT_LEG, farKickPlacement(type)) {}
 
 ShortDistanceKick::ShortDistanceKick() : KeyframeKick(KeyframeType::KICK_LEFT_LEG_STANDING, standingKickPlacement()) {}
 

@@ -8,9 +8,10 @@ namespace decision_making {
 namespace behavior {
 namespace kick_behavior {
 
-KickManager::KickManager()
-    : kicks{std::make_shared<BestKick>(), std::make_shared<LongDistanceKick>(), std::make_shared<ShortDistanceKick>(),
-            std::make_shared<ShortDistance5mKick>(), std::make_shared<LongDistance20mKick>()} {}
+KickManager::KickManager(representations::RobotType::ROBOT_TYPE type)
+    : kicks{std::make_shared<BestKick>(type), std::make_shared<LongDistanceKick>(type),
+            std::make_shared<ShortDistanceKick>(), std::make_shared<ShortDistance5mKick>(),
+            std::make_shared<LongDistance20mKick>(type)} {}
 
 std::shared_ptr<Kick> KickManager::selectKick(double distance, double) {
     return distance <= STANDING_KICK_REACH ? kicks[2] : kicks.front();

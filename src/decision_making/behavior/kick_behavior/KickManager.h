@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "decision_making/behavior/kick_behavior/Kick.h"
+#include "representations/RobotType.h"
 
 namespace decision_making {
 namespace behavior {
@@ -21,7 +22,8 @@ public:
     // far kick (BestKick, about 7.4 m, the robot falls after it).
     static constexpr double STANDING_KICK_REACH = 3.0;
 
-    KickManager();
+    // The far kicks are placed for the robot type's body.
+    explicit KickManager(representations::RobotType::ROBOT_TYPE type = representations::RobotType::TYPE_0);
     virtual ~KickManager() = default;
 
     // Distance m and angle rad from the ball to the target.

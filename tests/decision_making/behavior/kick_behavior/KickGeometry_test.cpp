@@ -14,6 +14,7 @@ namespace behavior {
 namespace kick_behavior {
 namespace {
 
+using representations::RobotType;
 using tesmera_lib::math::MathUtils;
 using tesmera_lib::math::Pose2D;
 using tesmera_lib::math::Vector2;
@@ -76,9 +77,9 @@ TEST(RelativeWithTargetExpectedPoseCalculator, TurnsThePlacementToTheTarget) {
 }
 
 // Every kick stands where a robot walking in met the ball best: the ball
-// 0.14 m (far kick) or 0.10 m (standing kick) ahead and 0.05 m to the left
-// (the kicking foot's side), the robot turned by the measured deviation of
-// its page.
+// 0.10 m (standing kick, type 0's far kick) or 0.14 m (far kick of types 2
+// and 4) ahead and 0.05 m to the left (the kicking foot's side), the robot
+// turned by the measured deviation of its page.
 TEST(KeyframeKicks, PlaceTheBallInFrontOfTheLeftFootAndNameShippedPages) {
     struct Case {
         const char *label;
@@ -88,9 +89,15 @@ TEST(KeyframeKicks, PlaceTheBallInFrontOfTheLeftFootAndNameShippedPages) {
         double ahead;
     };
     const Case cases[] = {
-        {"best", BestKick(), control::keyframe::KeyframeType::KICK_LEFT_LEG, degrees(9.0), 0.14},
-        {"long", LongDistanceKick(), control::keyframe::KeyframeType::KICK_LEFT_LEG, degrees(9.0), 0.14},
-        {"long 20 m", LongDistance20mKick(), control::keyframe::KeyframeType::KICK_LEFT_LEG, degrees(9.0), 0.14},
+        {"best", BestKick(), control::keyframe::KeyframeType::KICK_LEFT_LEG, degrees(9.0), 0.10},
+        {"long", LongDistanceKick(), control::keyframe::KeyframeType::KICK_LEFT_LEG, degrees(9.0), 0.10},
+        {"long 20 m", LongDistance20mKick(), control::keyframe::KeyframeType::KICK_LEFT_LEG, degrees(9.0), 0.10},
+        {"best, type 4", BestKick(RobotType::TYPE_4), control::keyframe::KeyframeType::KICK_LEFT_LEG, degrees(9.0),
+         0.14},
+        {"long, type 2", LongDistanceKick(RobotType::TYPE_2), control::keyframe::KeyframeType::KICK_LEFT_LEG,
+         degrees(9.0), 0.14},
+        {"long 20 m, type 4", LongDistance20mKick(RobotType::TYPE_4), control::keyframe::KeyframeType::KICK_LEFT_LEG,
+         degrees(9.0), 0.14},
         {"short", ShortDistanceKick(), control::keyframe::KeyframeType::KICK_LEFT_LEG_STANDING, degrees(1.9), 0.10},
         {"short 5 m", ShortDistance5mKick(), control::keyframe::KeyframeType::KICK_LEFT_LEG_STANDING, degrees(1.9),
          0.10},
