@@ -46,11 +46,12 @@ void AttackBehavior::behave(modeling::Modeling &modeling) {
         return;
     }
     const bool closest = modeling.getWorldModel().selfIsClosestToBall();
+    const bool wasKicking = kicking;
     kicking = closest && isKickable(modeling);
     if (!closest) {
         delaunayPositioningFunc(modeling);
     } else if (kicking) {
-        kick(modeling);
+        kick(modeling, wasKicking);
     } else if (isCloseToBall(modeling)) {
         dribble(modeling);
     } else {
@@ -83,7 +84,7 @@ bool AttackBehavior::isCloseToBall(const modeling::Modeling &modeling) const {
     return modeling.getWorldModel().getDistanceSelfToBall() < CLOSE_TO_BALL_DISTANCE;
 }
 
-void AttackBehavior::kick(modeling::Modeling &modeling) {
+void AttackBehavior::kick(modeling::Modeling &modeling, bool continuing) {
     const modeling::WorldModel &world = modeling.getWorldModel();
     const auto goal = world.getTheirGoalPosition();
     std::vector<Vector2<double>> upright;
@@ -95,8 +96,12 @@ void AttackBehavior::kick(modeling::Modeling &modeling) {
     }
     const Vector2<double> ball = ballOf(world);
     const Vector2<double> goalCentre(goal.x, goal.y);
-    kickTarget = isShot(ball, goalCentre) ? kick_behavior::OpenGoalTarget::choose(ball, goalCentre, upright)
-                                          : kick_behavior::ClearKickTarget::choose(ball, goalCentre, upright);
+    const bool shot = isShot(ball, goalCentre);
+    const Vector2<double> fresh = shot ? kick_behavior::OpenGoalTarget::choose(ball, goalCentre, upright)
+                                       : kick_behavior::ClearKickTarget::choose(ball, goalCentre, upright);
+    const bool sameKick = continuing && shot == shooting;
+    kickTarget = sameKick ? kick_behavior::ClearKickTarget::held(ball, fresh, kickTarget, upright) : fresh;
+    shooting = shot;
     KickBehavior &kickBehavior = factory->getKickBehavior();
     kickBehavior.setTarget(kickTarget);
     delegateTo(kickBehavior, modeling);

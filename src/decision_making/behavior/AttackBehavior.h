@@ -44,15 +44,17 @@ public:
     // Field frame, m: where the last kick was aimed.
     const tesmera_lib::math::Vector2<double> &getKickTarget() const { return kickTarget; }
 
-    void kick(modeling::Modeling &modeling);
+    // continuing: the last behave kicked too; its target may be held.
+    void kick(modeling::Modeling &modeling, bool continuing);
     void dribble(modeling::Modeling &modeling);
     void navigate(modeling::Modeling &modeling);
     void delaunayPositioningFunc(modeling::Modeling &modeling);
 
 private:
     tesmera_lib::math::Vector2<double> kickTarget;
-    // Whether the last behave chose the kick.
+    // Whether the last behave chose the kick, and whether as a shot.
     bool kicking = false;
+    bool shooting = false;
 };
 
 } // namespace behavior

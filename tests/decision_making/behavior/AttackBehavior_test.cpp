@@ -15,6 +15,7 @@ namespace {
 
 using testing::BehaviorScene;
 using testing::walkOf;
+using tesmera_lib::math::Vector2;
 
 // Which sibling the attack's request came from: the first whose request is
 // the very one the attack adopted (the walk siblings share it with the
@@ -100,6 +101,27 @@ TEST(AttackBehavior, ChoosesBetweenKickDribbleWalkAndFormation) {
             EXPECT_NEAR(c.kickY, attack.getKickTarget().y, 1e-9) << c.label;
         }
     }
+}
+
+TEST(AttackBehavior, HoldsAFarKicksTargetWhileItStaysClear) {
+    BehaviorScene scene(9);
+    scene.playMode(representations::RelativePlayMode::PLAY_ON).self(-0.5, 0, 0).ball(0, 0).teammate(8, -10, 5);
+    BehaviorFactory factory;
+    AttackBehavior &attack = factory.getAttackBehavior();
+    // An opponent 3 m ahead, a little left of the goal's line: the kick turns
+    // right of it, toward the middle.
+    scene.opponent(2, 3, 0.05);
+    attack.behave(scene.models());
+    const Vector2<double> first = attack.getKickTarget();
+    ASSERT_LT(first.x, 15.0) << "turned off the goal";
+    // Seen a little right of the line, a fresh choice would turn left.
+    scene.opponent(2, 3, -0.05);
+    attack.behave(scene.models());
+    EXPECT_DOUBLE_EQ(first.y, attack.getKickTarget().y) << "the kick under way keeps its side";
+    // A new kick chooses afresh.
+    BehaviorFactory other;
+    other.getAttackBehavior().behave(scene.models());
+    EXPECT_DOUBLE_EQ(-first.y, other.getAttackBehavior().getKickTarget().y);
 }
 
 // Beside the goal mouth a kick at the goal would pass the post at a slant:

@@ -16,17 +16,29 @@ bool isClear(const Vector2<double> &ball, const Vector2<double> &target, const s
     return OpenGoalTarget::clearance(ball, target, near) >= OpenGoalTarget::CLEAR_DISTANCE;
 }
 
+std::vector<Vector2<double>> withinReach(const Vector2<double> &ball, const std::vector<Vector2<double>> &opponents) {
+    std::vector<Vector2<double>> near;
+    for (const auto &opponent : opponents) {
+        if ((opponent - ball).abs() <= ClearKickTarget::REACH) {
+            near.push_back(opponent);
+        }
+    }
+    return near;
+}
+
 } // namespace
+
+Vector2<double> ClearKickTarget::held(const Vector2<double> &ball, const Vector2<double> &fresh,
+                                      const Vector2<double> &previous, const std::vector<Vector2<double>> &opponents) {
+    const std::vector<Vector2<double>> near = withinReach(ball, opponents);
+    const double kept = OpenGoalTarget::clearance(ball, previous, near);
+    return kept >= OpenGoalTarget::clearance(ball, fresh, near) - HOLD_MARGIN ? previous : fresh;
+}
 
 Vector2<double> ClearKickTarget::choose(const Vector2<double> &ball, const Vector2<double> &goalCentre,
                                         const std::vector<Vector2<double>> &opponents) {
     const Vector2<double> goalPoint = OpenGoalTarget::choose(ball, goalCentre, opponents);
-    std::vector<Vector2<double>> near;
-    for (const auto &opponent : opponents) {
-        if ((opponent - ball).abs() <= REACH) {
-            near.push_back(opponent);
-        }
-    }
+    const std::vector<Vector2<double>> near = withinReach(ball, opponents);
     if (isClear(ball, goalPoint, near)) {
         return goalPoint;
     }

@@ -27,11 +27,23 @@ public:
     static constexpr double MAX_TURN = 0.7853981633974483;  // 45 degrees
     static constexpr double SIDE_MARGIN = 1.0;
     static constexpr double HALF_FIELD_WIDTH = modeling::FieldDescription::FIELD_WIDTH / 2.0;
+    // m: how much less clear than a fresh choice the kept target may be.
+    static constexpr double HOLD_MARGIN = 0.15;
 
     // opponents: positions of the upright opponents.
     static tesmera_lib::math::Vector2<double> choose(const tesmera_lib::math::Vector2<double> &ball,
                                                      const tesmera_lib::math::Vector2<double> &goalCentre,
                                                      const std::vector<tesmera_lib::math::Vector2<double>> &opponents);
+
+    // The target of a kick under way: `previous` while its line passes the
+    // upright opponents within REACH no more than HOLD_MARGIN nearer than
+    // `fresh`'s does, else `fresh`. The estimates wobble from cycle to
+    // cycle, and two sides about equally clear would otherwise take turns;
+    // each turn moves the kick pose, and the robot never settles on it.
+    static tesmera_lib::math::Vector2<double> held(const tesmera_lib::math::Vector2<double> &ball,
+                                                   const tesmera_lib::math::Vector2<double> &fresh,
+                                                   const tesmera_lib::math::Vector2<double> &previous,
+                                                   const std::vector<tesmera_lib::math::Vector2<double>> &opponents);
 };
 
 } // namespace kick_behavior

@@ -64,6 +64,26 @@ TEST(ClearKickTarget, AimsAtTheGoalWhenNoDirectionIsClear) {
     EXPECT_DOUBLE_EQ(goalPoint.y, target.y);
 }
 
+TEST(ClearKickTarget, HoldsTheLastTargetWhileItStaysAboutAsClear) {
+    const Vector2<double> ball(0, 0);
+    const Vector2<double> left(7, 1.9), right(7, -1.9);
+    const struct {
+        const char *label;
+        std::vector<Vector2<double>> opponents;
+        bool keepsLeft;
+    } cases[] = {
+        {"nobody: both clear, the last one stays", {}, true},
+        // 0.15 m less clear than the fresh choice at most.
+        {"an opponent a little nearer the last line", {{3, 0.42}}, true},
+        {"an opponent stepped onto the last line", {{3.5, 0.9}}, false},
+        {"an opponent on the last line beyond the reach", {{9, 2.4}}, true},
+    };
+    for (const auto &c : cases) {
+        const Vector2<double> target = ClearKickTarget::held(ball, right, left, c.opponents);
+        EXPECT_DOUBLE_EQ(c.keepsLeft ? left.y : right.y, target.y) << c.label;
+    }
+}
+
 } // namespace
 } // namespace kick_behavior
 } // namespace behavior
