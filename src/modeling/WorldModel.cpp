@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <string>
 
@@ -302,17 +303,24 @@ void WorldModel::updateSetPieceTaker(int previousPlayMode, double previousDistan
     // The taker is named only as play on begins: the player the team agreed
     // would go for the ball, which is who took the kick. A player's own view
     // of who stands nearest can miss the taker, and a player that then named
-    // itself would hold itself off while the team waits for it. A player at
-    // the ball in the update before play on kicked it, whatever the agreement
-    // says: the agreement lags by the messages it was made of, and a taker
-    // that does not know itself comes back for the ball and fouls.
+    // itself would hold itself off while the team waits for it. A player
+    // that stood at the ball during the set piece kicked it, whatever the
+    // agreement says: the agreement lags by the messages it was made of, and
+    // a taker that does not know itself comes back for the ball and fouls.
+    // (By the time play on reaches the model a far kick has carried the ball
+    // half a metre or more, so the nearest the player came counts.)
+    // The last update's distance belongs to the last update's play mode.
+    if (SetPieceTaker::isOwnKickingSetPiece(previousPlayMode)) {
+        nearestToBallInSetPiece = std::min(nearestToBallInSetPiece, previousDistanceSelfToBall);
+    }
     int named = 0;
     if (playMode != previousPlayMode) {
-        if (previousDistanceSelfToBall < KICKER_BALL_DISTANCE) {
+        if (SetPieceTaker::isOwnKickingSetPiece(previousPlayMode) && nearestToBallInSetPiece < KICKER_BALL_DISTANCE) {
             named = agentNumber;
         } else {
             named = closestAgent != 0 ? closestAgent : nearestToBall();
         }
+        nearestToBallInSetPiece = std::numeric_limits<double>::infinity();
     }
     setPieceTaker.update(previousPlayMode, playMode, time, named, {ball.translationX, ball.translationY},
                          ballModel.getObject().getAge(time), {takerPose.translationX, takerPose.translationY},

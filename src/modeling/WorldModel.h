@@ -58,9 +58,9 @@ public:
     // Added to the held-off set-piece taker's distance to the ball (m), as
     // much as the goalkeeper's: another player goes for the ball.
     static constexpr double TAKER_PENALTY = 1000.0;
-    // m: a player this near the ball in the update before our set piece's
-    // play on reached it took the kick (the ball has rolled an update since).
-    static constexpr double KICKER_BALL_DISTANCE = 0.6;
+    // m: a player that came this near the ball during our set piece took its
+    // kick (the kick pose puts the ball 0.10-0.14 m ahead).
+    static constexpr double KICKER_BALL_DISTANCE = 0.4;
 
     using DistanceList = std::vector<std::pair<double, const representations::OtherPlayer *>>;
 
@@ -259,6 +259,9 @@ private:
     // ahead of it by every stoppage before a kick-off.
     double heardClock = 0.0;
     double distanceSelfToBall = 0.0;
+    // m: the nearest this player came to the ball during our current or last
+    // kicking set piece.
+    double nearestToBallInSetPiece = std::numeric_limits<double>::infinity();
     int opponentToTalk = 1;
     // The agreed player closest to the ball; 0 while none is agreed.
     int closestAgent = 0;

@@ -207,20 +207,24 @@ TEST_F(ClosestToBallTest, TheTeamsAgreementNamesTheTakerWhereTheOwnViewMissesIt)
     EXPECT_TRUE(world->selfIsClosestToBall()) << "we go instead of waiting for the taker";
 }
 
-TEST_F(ClosestToBallTest, APlayerAtTheBallAsPlayBeginsKnowsItTookTheKick) {
+TEST_F(ClosestToBallTest, APlayerThatStoodAtTheBallKnowsItTookTheKick) {
     builder.setUniformNumber(7, "left").setPlayMode("KickOff_Left");
     // The team's agreement still names player 3, and we stand at the ball
     // (where the update's own self-localisation puts us, too).
     mates = {{3, {0.0, 5.0}}};
     self = {0.0, 0.0};
-    ball = {0.0, 0.3};
+    ball = {0.0, 0.2};
     hearVote(2, 3, 10.0);
     hearVote(4, 3, 10.0);
     cycles(WorldModel::SYNC_PERIOD, 10.0);
     ASSERT_EQ(world->getClosestAgent(), 3);
 
+    // The far kick: by the time play on reaches the model the ball is well
+    // on its way.
+    ball = {0.0, 1.5};
+    cycle(10.44);
     builder.setPlayMode("PlayOn");
-    cycles(2, 10.44);
+    cycles(2, 10.46);
     EXPECT_EQ(world->getSetPieceTaker().getHeldOff(), 7);
     EXPECT_FALSE(world->selfIsClosestToBall()) << "the taker keeps off the ball it kicked";
 }
