@@ -2,6 +2,7 @@
 #define MODELING_WORLDMODEL_H
 
 #include <array>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>

@@ -12,14 +12,14 @@ namespace kick_behavior {
 
 // Where to aim a far kick from away from the goal. The ball stops within
 // REACH (type 0's far kick rolls 6-7 m), so only the upright opponents within
-// that distance of it can block the kick: aimed at one of them, the ball stops at its feet, where it
-// is hard to get back. The kick goes at the open goal point (OpenGoalTarget)
-// when that line is clear of them; otherwise at the point REACH off in the
-// direction nearest the goal point's whose line is clear, turned TURN_STEP at
-// a time up to MAX_TURN, of two equally turned ones the one nearer the
-// field's middle, none nearer a touch line than SIDE_MARGIN. When no
-// direction is clear it goes at the goal point all the same.
-// Field frame, metres and radians; pure.
+// that distance of it can block the kick: aimed at one of them, the ball
+// stops at its feet, where it is hard to get back. The kick goes at the open
+// goal point (OpenGoalTarget) when that line is clear of them; otherwise at
+// the point REACH off in the direction nearest the goal point's whose line is
+// clear, turned TURN_STEP at a time up to MAX_TURN, of two equally turned
+// ones the one nearer the field's middle, none nearer a touch line than
+// SIDE_MARGIN. When no direction is clear it goes at the goal point all the
+// same. Field frame, metres and radians; pure.
 class ClearKickTarget {
 public:
     static constexpr double REACH = 8.0;

@@ -12,10 +12,9 @@ namespace kick_behavior {
 // The kicks of the repertoire, each on a left-leg page the player ships.
 // Placements put the ball ahead of the robot (0.10 m for the standing kick
 // and for type 0's far kick, 0.14 m for the far kick of types 2 and 4) and
-// 0.05 m to the kicking foot's side,
-// turned round the ball by the direction the ball leaves the foot, measured
-// in the motion lab's kick trial (docs/motion.md), so that the ball goes
-// toward the target. That trial kicks from 0.18 m ahead standing still; a
+// 0.05 m to the kicking foot's side, turned round the ball by the direction
+// the ball leaves the foot, measured in the motion lab's kick trial
+// (docs/motion.md), so that the ball goes toward the target. That trial kicks from 0.18 m ahead standing still; a
 // robot that walked in stops short of its pose and still leans from the
 // walk, and the foot met the ball best from these, measured in the
 // kick-to-target trial (docs/kicking.md).
