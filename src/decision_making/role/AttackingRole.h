@@ -20,6 +20,9 @@ namespace decision_making::role {
 // teammate comes to the ball.
 class AttackingRole : public Role {
 public:
+    // m: a held-off taker's place stays this far from the ball.
+    static constexpr double TAKER_KEEP_OFF = 1.5;
+
     // Asked for the set play's kick, or held off the ball after it.
     bool isKickTaker() const {
         return lastPlayMode == representations::RelativePlayMode::PLAY_ON ? hold.getHeldOff() != 0 : tookKick;
@@ -30,6 +33,9 @@ protected:
 
 private:
     void playOn(modeling::Modeling &modeling);
+    // The held-off taker: to its formation place, unless that lies by the
+    // ball; then it stays where it is, stepping off to TAKER_KEEP_OFF.
+    void keepOffTheBall(modeling::Modeling &modeling);
 
     int lastPlayMode = representations::RelativePlayMode::NONE;
     // This player asked for a set play's kick in the current set play.

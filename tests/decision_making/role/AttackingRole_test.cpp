@@ -161,5 +161,24 @@ TEST(SetPieceTakerRole, KeepsOffWhenTheTeamSawItTakeTheKickWithoutAKickOfItsOwn)
     EXPECT_EQ(expected->getVelocity().psi, walk->getVelocity().psi);
 }
 
+TEST(SetPieceTakerRole, BacksOffTheBallWhenItsFormationPlaceLiesByIt) {
+    // Player 9 holds the ball's slot, whose place is 0.75 m behind the ball:
+    // after a weak kick-off the taker would walk onto the ball it kicked.
+    behavior::testing::SetPlayScene scene(9, RelativePlayMode::OWN_KICK_OFF);
+    scene.ball(0, 0).self(-0.3, 0, 0);
+    role::AttackingRole taker;
+    scene.playMode(RelativePlayMode::PLAY_ON);
+    ASSERT_TRUE(scene.world().getSetPieceTaker().isHeldOff(9));
+    scene.ball(0.75, 0);
+    taker.execute(scene.models());
+    behavior::BehaviorFactory formation;
+    formation.getNavigateToStaticPosition().behave(scene.models());
+    const auto walk = walkOf(taker.getMovementRequest());
+    const auto toPlace = walkOf(formation.getNavigateToStaticPosition().getMovementRequest());
+    ASSERT_TRUE(walk && toPlace);
+    EXPECT_GT(toPlace->getVelocity().translationX, 0.0) << "the formation place lies by the ball";
+    EXPECT_LE(walk->getVelocity().translationX, 0.0) << "the taker keeps off, to 1.5 m";
+}
+
 } // namespace
 } // namespace decision_making
