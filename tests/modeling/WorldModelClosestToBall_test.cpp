@@ -209,8 +209,7 @@ TEST_F(ClosestToBallTest, TheTeamsAgreementNamesTheTakerWhereTheOwnViewMissesIt)
 
 TEST_F(ClosestToBallTest, APlayerThatStoodAtTheBallKnowsItTookTheKick) {
     builder.setUniformNumber(7, "left").setPlayMode("KickOff_Left");
-    // The team's agreement still names player 3, and we stand at the ball
-    // (where the update's own self-localisation puts us, too).
+    // The team's agreement still names player 3, and we stand at the ball.
     mates = {{3, {0.0, 5.0}}};
     self = {0.0, 0.0};
     ball = {0.0, 0.2};
