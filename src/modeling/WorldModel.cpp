@@ -306,7 +306,8 @@ void WorldModel::updateSetPieceTaker(int previousPlayMode, double previousDistan
     // itself would hold itself off while the team waits for it. A player
     // that stood at the ball during the set piece kicked it, whatever the
     // agreement says: the agreement lags by the messages it was made of, and
-    // a taker that does not know itself comes back for the ball and fouls.
+    // a taker that asked for no kick (it walked into the ball) has only this
+    // model's hold to keep it off.
     // (By the time play on reaches the model a far kick has carried the ball
     // half a metre or more, so the nearest the player came counts.)
     // The last update's distance belongs to the last update's play mode.
