@@ -1,9 +1,11 @@
 #include "decision_making/behavior/AttackBehavior.h"
 
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "decision_making/behavior/BehaviorFactory.h"
+#include "decision_making/behavior/FarKickReceiver.h"
 #include "decision_making/behavior/kick_behavior/ClearKickTarget.h"
 #include "decision_making/behavior/kick_behavior/KickManager.h"
 #include "decision_making/behavior/kick_behavior/OpenGoalTarget.h"
@@ -16,17 +18,20 @@ namespace {
 
 using tesmera_lib::math::Vector2;
 
-// Players who take no far kick while they have teammates: 4 and 5, and 7 and
-// 8, whose robot type's far kick sends the ball under 2 m and falls, where
-// dribbling moves it on without a fall. They do shoot from near the goal,
-// with the standing kick.
-bool keepsTheBall(int agentNumber) {
-    return agentNumber == 4 || agentNumber == 5 || agentNumber == 7 || agentNumber == 8;
-}
-
 Vector2<double> ballOf(const modeling::WorldModel &world) {
     const auto &ball = world.getBall().getPosition();
     return Vector2<double>(ball.translationX, ball.translationY);
+}
+
+std::vector<Vector2<double>> uprightOpponents(const modeling::WorldModel &world) {
+    std::vector<Vector2<double>> upright;
+    for (const auto &entry : world.getOpponentsFromSelf()) {
+        if (!entry.second->isFallen()) {
+            const auto position = entry.second->getPosition();
+            upright.emplace_back(position.translationX, position.translationY);
+        }
+    }
+    return upright;
 }
 
 // A ball in front of the goal mouth, within the standing kick's reach of the
@@ -38,7 +43,28 @@ bool isShot(const Vector2<double> &ball, const Vector2<double> &goal) {
            goal.x - ball.x >= AttackBehavior::SHOT_MIN_DEPTH;
 }
 
+// Where the teammate at the ball (FarKickReceiver::kickerAt, 0: none) will
+// far-kick it, as it would choose from this player's estimates; none when
+// it keeps the ball or the ball lies near the goal, where it dribbles or
+// shoots.
+std::optional<Vector2<double>> teammatesFarKickTarget(const modeling::WorldModel &world, int kicker) {
+    if (kicker == 0 || kicker == 1 || AttackBehavior::keepsTheBall(kicker)) {
+        return std::nullopt;
+    }
+    const auto goal = world.getTheirGoalPosition();
+    const Vector2<double> goalCentre(goal.x, goal.y);
+    const Vector2<double> ball = ballOf(world);
+    if ((goalCentre - ball).abs() < AttackBehavior::NO_KICK_GOAL_DISTANCE) {
+        return std::nullopt;
+    }
+    return kick_behavior::ClearKickTarget::choose(ball, goalCentre, uprightOpponents(world));
+}
+
 } // namespace
+
+bool AttackBehavior::keepsTheBall(int agentNumber) {
+    return agentNumber == 4 || agentNumber == 5 || agentNumber == 7 || agentNumber == 8;
+}
 
 void AttackBehavior::behave(modeling::Modeling &modeling) {
     if (factory == nullptr) {
@@ -49,7 +75,7 @@ void AttackBehavior::behave(modeling::Modeling &modeling) {
     const bool wasKicking = kicking;
     kicking = closest && isKickable(modeling);
     if (!closest) {
-        delaunayPositioningFunc(modeling);
+        position(modeling);
     } else if (kicking) {
         kick(modeling, wasKicking);
     } else if (isCloseToBall(modeling)) {
@@ -87,13 +113,7 @@ bool AttackBehavior::isCloseToBall(const modeling::Modeling &modeling) const {
 void AttackBehavior::kick(modeling::Modeling &modeling, bool continuing) {
     const modeling::WorldModel &world = modeling.getWorldModel();
     const auto goal = world.getTheirGoalPosition();
-    std::vector<Vector2<double>> upright;
-    for (const auto &entry : world.getOpponentsFromSelf()) {
-        if (!entry.second->isFallen()) {
-            const auto position = entry.second->getPosition();
-            upright.emplace_back(position.translationX, position.translationY);
-        }
-    }
+    const std::vector<Vector2<double>> upright = uprightOpponents(world);
     const Vector2<double> ball = ballOf(world);
     const Vector2<double> goalCentre(goal.x, goal.y);
     const bool shot = isShot(ball, goalCentre);
@@ -116,6 +136,19 @@ void AttackBehavior::navigate(modeling::Modeling &modeling) {
     // refreshed when NavigateToPosition hands it a long trip, so adopting
     // it could replay an old cycle's walk.
     delegateTo(factory->getNavigateToBall(), modeling);
+}
+
+void AttackBehavior::position(modeling::Modeling &modeling) {
+    const modeling::WorldModel &world = modeling.getWorldModel();
+    const int kicker = FarKickReceiver::kickerAt(world);
+    Vector2<double> landing;
+    if (!receiver.update(world, kicker, teammatesFarKickTarget(world, kicker), landing)) {
+        delaunayPositioningFunc(modeling);
+        return;
+    }
+    NavigateToPosition &navigate = factory->getNavigatePosition();
+    navigate.setTarget(tesmera_lib::math::Pose2D(0.0, landing.x, landing.y));
+    delegateTo(navigate, modeling);
 }
 
 void AttackBehavior::delaunayPositioningFunc(modeling::Modeling &modeling) {

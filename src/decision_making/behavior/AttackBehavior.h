@@ -2,6 +2,7 @@
 #define DECISION_MAKING_BEHAVIOR_ATTACKBEHAVIOR_H
 
 #include "decision_making/behavior/Behavior.h"
+#include "decision_making/behavior/FarKickReceiver.h"
 #include "tesmera_lib/math/Vector2.h"
 
 namespace decision_making {
@@ -10,8 +11,9 @@ namespace behavior {
 // A field player in play on. The one closest to the ball kicks it at the
 // opponent goal, at its most open point (OpenGoalTarget), when a kick is
 // worth it (isKickable), dribbles a ball within CLOSE_TO_BALL_DISTANCE
-// otherwise, and walks to a ball farther off; every other player holds its
-// formation slot.
+// otherwise, and walks to a ball farther off. Of the others, one walks to
+// where a teammate's far kick will stop (FarKickReceiver); every other
+// player holds its formation slot.
 class AttackBehavior : public Behavior {
 public:
     // m.
@@ -41,6 +43,11 @@ public:
     // (they keep the ball at their feet).
     bool isKickable(const modeling::Modeling &modeling) const;
     bool isCloseToBall(const modeling::Modeling &modeling) const;
+    // Players who take no far kick while they have teammates: 4 and 5, and 7
+    // and 8, whose robot type's far kick sends the ball under 2 m and falls,
+    // where dribbling moves it on without a fall. They do shoot from near
+    // the goal, with the standing kick.
+    static bool keepsTheBall(int agentNumber);
     // Field frame, m: where the last kick was aimed.
     const tesmera_lib::math::Vector2<double> &getKickTarget() const { return kickTarget; }
 
@@ -49,12 +56,16 @@ public:
     void dribble(modeling::Modeling &modeling);
     void navigate(modeling::Modeling &modeling);
     void delaunayPositioningFunc(modeling::Modeling &modeling);
+    // A player not at the ball: to meet a teammate's far kick, or to its
+    // formation slot.
+    void position(modeling::Modeling &modeling);
 
 private:
     tesmera_lib::math::Vector2<double> kickTarget;
     // Whether the last behave chose the kick, and whether as a shot.
     bool kicking = false;
     bool shooting = false;
+    FarKickReceiver receiver;
 };
 
 } // namespace behavior

@@ -37,6 +37,9 @@ std::string chosenBranch(BehaviorFactory &factory) {
     if (factory.getNavigateToStaticPosition().getMovementRequest() == request) {
         return "formation";
     }
+    if (factory.getNavigatePosition().getMovementRequest() == request) {
+        return "receive";
+    }
     return "other";
 }
 
@@ -78,7 +81,11 @@ TEST(AttackBehavior, ChoosesBetweenKickDribbleWalkAndFormation) {
         {"no opponent known, with teammates: no kick", 7, 3, 3.5, 0, -10, 5, {}, "dribble", none},
         {"alone on the team, 4 m from the goal: kick at the centre", 7, 11, 11.5, 0, none, 0, {}, "kick", 0.0},
         {"alone, player 4, opponent 0.5 m off: kick", 4, 3, 3.5, 0, none, 0, {{3.4, 0.3, false}}, "kick", 0.0},
-        {"a teammate is nearer the ball: formation", 7, 3, 5, 0, 4.8, 0, {{6, 0, false}}, "formation", none},
+        {"teammate 8 nearer the ball, keeps it: formation", 9, 3, 5, 0, 4.8, 0, {{6, 0, false}}, "formation", none},
+        {"teammate 9 at the ball, 9.5 m from the goal, will far-kick: walk to meet it", 8, 3, 5.5, 0, 5.2, 0,
+         {{14, 0, false}}, "receive", none},
+        {"teammate 9 at the ball, 4 m from the goal: formation", 8, 9, 11, 0, 10.7, 0, {{14, 0, false}}, "formation",
+         none},
     };
     for (const Case &c : cases) {
         BehaviorScene scene(c.agent);

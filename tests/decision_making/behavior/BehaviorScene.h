@@ -74,7 +74,9 @@ public:
     BehaviorScene &opponent(int number, double x, double y, bool fallen = false) {
         return player(number, x, y, false, fallen);
     }
-    BehaviorScene &teammate(int number, double x, double y) { return player(number, x, y, true); }
+    BehaviorScene &teammate(int number, double x, double y, bool fallen = false) {
+        return player(number, x, y, true, fallen);
+    }
 
     modeling::Modeling &models() { return modeling; }
     modeling::WorldModel &world() { return modeling.getWorldModel(); }

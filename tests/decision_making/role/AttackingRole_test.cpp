@@ -21,7 +21,9 @@ TEST(AttackingRole, InPlayOnTheClosestGoesForTheBallAndTheOthersTakeTheirPlaces)
         BehaviorScene scene(7);
         scene.playMode(RelativePlayMode::PLAY_ON).self(-3, 0, 0).ball(0, 0);
         if (!closest) {
-            scene.teammate(9, -0.5, 0);
+            // Player 8 dribbles rather than far-kicks: nobody runs ahead to
+            // meet its kick.
+            scene.teammate(8, -0.5, 0);
         }
         role::AttackingRole attacker;
         attacker.execute(scene.models());
