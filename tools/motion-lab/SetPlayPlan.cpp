@@ -26,14 +26,18 @@ const std::vector<SetPlayPlan::SetPlay> &SetPlayPlan::setPlays() {
         // Ours: from behind the ball, as the roles will come to it.
         play("set-play-kick-off", PlayMode::KICK_OFF_LEFT, PlayMode::KICK_OFF_RIGHT, true, {0.0, 0.0}, -2.5, 0.0),
         play("set-play-kick-in", PlayMode::KICK_IN_LEFT, PlayMode::KICK_IN_RIGHT, true, {3.0, 10.0}, 1.0, 8.0),
-        play("set-play-corner-kick", PlayMode::CORNER_KICK_LEFT, PlayMode::CORNER_KICK_RIGHT, true, {15.0, 10.0}, 13.0, 8.0),
+        // The server's corner spot: on the goal line, a quarter of the field's
+        // and the goal's widths out (a ball's radius inside both).
+        play("set-play-corner-kick", PlayMode::CORNER_KICK_LEFT, PlayMode::CORNER_KICK_RIGHT, true, {14.96, 5.49}, 13.0,
+             3.5),
         play("set-play-goal-kick", PlayMode::GOAL_KICK_LEFT, PlayMode::GOAL_KICK_RIGHT, true, {-13.0, 0.0}, -11.0, 1.5),
         play("set-play-free-kick", PlayMode::FREE_KICK_LEFT, PlayMode::FREE_KICK_RIGHT, true, {4.0, 2.0}, 2.0, 0.5),
         // Theirs: the robot 2.5 m from the ball on our goal's side.
         play("set-play-opponent-kick-off", PlayMode::KICK_OFF_RIGHT, PlayMode::KICK_OFF_LEFT, false, {0.0, 0.0}, -3.0,
              0.0),
         play("set-play-opponent-kick-in", PlayMode::KICK_IN_RIGHT, PlayMode::KICK_IN_LEFT, false, {3.0, 10.0}, 1.0, 8.0),
-        play("set-play-opponent-corner-kick", PlayMode::CORNER_KICK_RIGHT, PlayMode::CORNER_KICK_LEFT, false, {-15.0, 10.0}, -13.0, 8.5),
+        play("set-play-opponent-corner-kick", PlayMode::CORNER_KICK_RIGHT, PlayMode::CORNER_KICK_LEFT, false,
+             {-14.96, 5.49}, -13.0, 3.5),
         play("set-play-opponent-goal-kick", PlayMode::GOAL_KICK_RIGHT, PlayMode::GOAL_KICK_LEFT, false, {13.0, 0.0}, 10.5, 0.0),
         play("set-play-opponent-free-kick", PlayMode::FREE_KICK_RIGHT, PlayMode::FREE_KICK_LEFT, false, {-4.0, 2.0}, -6.5, 2.0),
     };

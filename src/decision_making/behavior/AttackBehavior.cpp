@@ -43,10 +43,10 @@ bool isShot(const Vector2<double> &ball, const Vector2<double> &goal) {
            goal.x - ball.x >= AttackBehavior::SHOT_MIN_DEPTH;
 }
 
-// Where the teammate at the ball (FarKickReceiver::kickerAt, 0: none) will
-// far-kick it, as it would choose from this player's estimates; none when
-// it keeps the ball or the ball lies near the goal, where it dribbles or
-// shoots.
+// Where the teammate going for the ball (FarKickReceiver::kickerOf, 0:
+// none) will far-kick it, as it would choose from this player's estimates;
+// none when it keeps the ball or the ball lies near the goal, where it
+// dribbles or shoots.
 std::optional<Vector2<double>> teammatesFarKickTarget(const modeling::WorldModel &world, int kicker) {
     if (kicker == 0 || kicker == 1 || AttackBehavior::keepsTheBall(kicker)) {
         return std::nullopt;
@@ -140,7 +140,7 @@ void AttackBehavior::navigate(modeling::Modeling &modeling) {
 
 void AttackBehavior::position(modeling::Modeling &modeling) {
     const modeling::WorldModel &world = modeling.getWorldModel();
-    const int kicker = FarKickReceiver::kickerAt(world);
+    const int kicker = FarKickReceiver::kickerOf(world);
     Vector2<double> landing;
     if (!receiver.update(world, kicker, teammatesFarKickTarget(world, kicker), landing)) {
         delaunayPositioningFunc(modeling);

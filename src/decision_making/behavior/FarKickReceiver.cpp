@@ -54,7 +54,7 @@ Vector2<double> FarKickReceiver::landingPoint(const Vector2<double> &ball, const
     return point;
 }
 
-int FarKickReceiver::kickerAt(const modeling::WorldModel &world) {
+int FarKickReceiver::kickerOf(const modeling::WorldModel &world) {
     const int self = world.getAgentNumber();
     int kicker = world.getClosestAgent();
     if (kicker == 0 || kicker == self) {
@@ -67,22 +67,23 @@ int FarKickReceiver::kickerAt(const modeling::WorldModel &world) {
         }
     }
     const representations::OtherPlayer *mate = teammateNumbered(world, kicker);
-    if (mate == nullptr || mate->isFallen()) {
-        return 0;
-    }
-    const Vector2<double> ball = planar(world.getBall().getPosition());
-    return (planar(mate->getPosition()) - ball).abs() <= KICKER_AT_BALL ? kicker : 0;
+    return mate == nullptr || mate->isFallen() ? 0 : kicker;
 }
 
 bool FarKickReceiver::update(const modeling::WorldModel &world, int kicker,
                              const std::optional<Vector2<double>> &kickTarget, Vector2<double> &point) {
     const double now = world.getTime();
-    const bool rolling = planar(world.getBall().getVelocity()).abs() > ROLLING_SPEED;
-    if (kicker != 0 && kickTarget && !rolling) {
-        landing = landingPoint(planar(world.getBall().getPosition()), *kickTarget);
-        kickerSeenAt = now;
+    const Vector2<double> ball = planar(world.getBall().getPosition());
+    const representations::OtherPlayer *mate = kicker == 0 ? nullptr : teammateNumbered(world, kicker);
+    const bool atBall = mate != nullptr && (planar(mate->getPosition()) - ball).abs() <= KICKER_AT_BALL;
+    const bool kickMayBeUnderWay = !atBall && now - kickerAtBallAt <= HOLD;
+    if (mate != nullptr && kickTarget && !kickMayBeUnderWay) {
+        landing = landingPoint(ball, *kickTarget);
         receiving = isNearest(world, kicker, landing, receiving ? SWITCH_MARGIN : 0.0);
-    } else if (now - kickerSeenAt > HOLD) {
+        if (atBall) {
+            kickerAtBallAt = now;
+        }
+    } else if (!kickMayBeUnderWay) {
         receiving = false;
     }
     if (receiving) {

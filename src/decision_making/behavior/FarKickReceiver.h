@@ -1,6 +1,7 @@
 #ifndef DECISION_MAKING_BEHAVIOR_FARKICKRECEIVER_H
 #define DECISION_MAKING_BEHAVIOR_FARKICKRECEIVER_H
 
+#include <limits>
 #include <optional>
 
 #include "tesmera_lib/math/Vector2.h"
@@ -17,15 +18,16 @@ namespace behavior {
 // with the ball, so without a receiver the ball waits 10-15 s where it stops
 // for somebody to walk up.
 //
-// Every player works the kick out as the kicker will: the teammate at the
-// ball (the agreed player closest to it, else the nearest by the own
-// ranking) that far-kicks aims at ClearKickTarget from the same ball and
-// opponents, and the ball stops about LANDING_DISTANCE along that line. Of
-// the upright field players, kicker and goalkeeper left out, the one nearest
-// that point walks to it; the player already walking there stays the
-// receiver until another is SWITCH_MARGIN nearer, so that two players with
-// like distances do not take turns. Once the kicker has left the ball (the
-// kick is under way) the receiver keeps the last point for HOLD seconds
+// Every player works the kick out as the kicker will: the teammate going for
+// the ball (kickerOf) that far-kicks aims at ClearKickTarget from the same
+// ball and opponents, and the ball stops about LANDING_DISTANCE along that
+// line. Of the upright field players, kicker and goalkeeper left out, the one
+// nearest that point walks to it, from the moment the kicker sets out for the
+// ball; the player already walking there stays the receiver until another is
+// SWITCH_MARGIN nearer, so that two players with like distances do not take
+// turns. Once the kicker has been at the ball (within KICKER_AT_BALL) the
+// point is only renewed while it stays there: when the ball has left it, the
+// kick is under way, and the receiver keeps the last point for HOLD seconds
 // rather than follow the rolling ball's own landing point ahead of it.
 // Field frame, metres and seconds.
 class FarKickReceiver {
@@ -34,8 +36,6 @@ public:
     static constexpr double LANDING_DISTANCE = 6.0;
     // m: a teammate this near the ball is at it (walking in, on its pose).
     static constexpr double KICKER_AT_BALL = 1.5;
-    // m/s: a faster ball is already on its way; its landing point is kept.
-    static constexpr double ROLLING_SPEED = 0.5;
     // s.
     static constexpr double HOLD = 4.0;
     // m.
@@ -48,13 +48,13 @@ public:
     static tesmera_lib::math::Vector2<double> landingPoint(const tesmera_lib::math::Vector2<double> &ball,
                                                            const tesmera_lib::math::Vector2<double> &target);
 
-    // The teammate at the ball: the agreed player closest to it, else the
-    // nearest by this player's own ranking, when it is upright and within
-    // KICKER_AT_BALL of the ball; 0 when there is none.
-    static int kickerAt(const modeling::WorldModel &world);
+    // The teammate going for the ball: the agreed player closest to it, else
+    // the nearest by this player's own ranking, when it is upright; 0 when
+    // there is none.
+    static int kickerOf(const modeling::WorldModel &world);
 
     // This cycle's decision for a player that is not the one closest to the
-    // ball. kicker: kickerAt's; kickTarget: where it will far-kick from where
+    // ball. kicker: kickerOf's; kickTarget: where it will far-kick from where
     // the ball lies, none when it will not. True, with `point` set, when
     // this player walks to meet the kick.
     bool update(const modeling::WorldModel &world, int kicker,
@@ -66,8 +66,8 @@ public:
 private:
     bool receiving = false;
     tesmera_lib::math::Vector2<double> landing;
-    // s, world time: when the kicker was last seen at the ball.
-    double kickerSeenAt = 0.0;
+    // s, world time: when the kicker was last at the ball.
+    double kickerAtBallAt = -std::numeric_limits<double>::infinity();
 };
 
 } // namespace behavior

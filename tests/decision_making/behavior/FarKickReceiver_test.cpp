@@ -33,7 +33,7 @@ TEST(FarKickReceiver, LandingPointLiesAlongTheKickInsideTheField) {
     }
 }
 
-TEST(FarKickReceiver, TheKickerIsTheUprightTeammateAtTheBall) {
+TEST(FarKickReceiver, TheKickerIsTheUprightTeammateGoingForTheBall) {
     struct Case {
         const char *label;
         double teammateX;
@@ -41,16 +41,15 @@ TEST(FarKickReceiver, TheKickerIsTheUprightTeammateAtTheBall) {
         int kicker;
     };
     const Case cases[] = {
-        {"0.5 m from the ball", -0.5, false, 9},
-        {"1.4 m from the ball", -1.4, false, 9},
-        {"2 m from the ball: walking up, not at it", -2.0, false, 0},
+        {"at the ball", -0.5, false, 9},
+        {"walking up to it", -4.0, false, 9},
         {"fallen at the ball", -0.5, true, 0},
     };
     for (const Case &c : cases) {
         BehaviorScene scene(10);
         scene.playMode(representations::RelativePlayMode::PLAY_ON).self(-5, 3, 0).ball(0, 0);
         scene.teammate(9, c.teammateX, 0, c.fallen);
-        EXPECT_EQ(c.kicker, FarKickReceiver::kickerAt(scene.world())) << c.label;
+        EXPECT_EQ(c.kicker, FarKickReceiver::kickerOf(scene.world())) << c.label;
     }
 }
 
@@ -64,7 +63,7 @@ protected:
     }
 
     bool update() {
-        return receiver.update(scene.world(), FarKickReceiver::kickerAt(scene.world()), Vector2<double>(15, 0),
+        return receiver.update(scene.world(), FarKickReceiver::kickerOf(scene.world()), Vector2<double>(15, 0),
                                point);
     }
 
@@ -101,25 +100,24 @@ TEST_F(FarKickReceiverScene, TheReceiverGivesWayOnlyToAClearlyNearerPlayer) {
     EXPECT_FALSE(update()) << "1.5 m nearer";
 }
 
-TEST_F(FarKickReceiverScene, KeepsTheLandingPointWhileTheKickIsUnderWay) {
-    ASSERT_TRUE(update());
-    // The kick: the ball rolls on, the kicker lies on the ground.
-    scene.time(101).ball(3, 0).ballVelocity(3, 0).teammate(9, -0.3, 0, true);
-    ASSERT_TRUE(update());
-    EXPECT_DOUBLE_EQ(6.0, point.x) << "not the rolling ball's own landing point, 9 m";
-    scene.time(100 + FarKickReceiver::HOLD + 0.5).ball(5.5, 0).ballVelocity(0, 0);
-    EXPECT_FALSE(update()) << "held no longer than HOLD";
-}
-
-TEST_F(FarKickReceiverScene, ARollingBallKeepsItsLandingPoint) {
-    ASSERT_TRUE(update());
-    // A dribble's push with the dribbler still at the ball.
-    scene.time(100.5).ball(1, 0).ballVelocity(1.2, 0).teammate(9, 0.2, 0);
+TEST_F(FarKickReceiverScene, GoesAheadWhileTheKickerWalksUpToTheBall) {
+    scene.teammate(9, -4, 0);
     ASSERT_TRUE(update());
     EXPECT_DOUBLE_EQ(6.0, point.x);
-    scene.time(101).ballVelocity(0, 0);
+}
+
+TEST_F(FarKickReceiverScene, KeepsTheLandingPointWhileTheKickIsUnderWay) {
     ASSERT_TRUE(update());
-    EXPECT_DOUBLE_EQ(7.0, point.x) << "at rest again: a fresh point";
+    // The kick: the ball rolls on, 3 m from the kicker, still upright.
+    scene.time(100.5).ball(3, 0);
+    ASSERT_TRUE(update());
+    EXPECT_DOUBLE_EQ(6.0, point.x) << "not the rolling ball's own landing point, 9 m";
+    // The kicker on the ground.
+    scene.time(101).ball(5, 0).teammate(9, -0.3, 0, true);
+    ASSERT_TRUE(update());
+    EXPECT_DOUBLE_EQ(6.0, point.x);
+    scene.time(100 + FarKickReceiver::HOLD + 0.5).ball(5.5, 0);
+    EXPECT_FALSE(update()) << "held no longer than HOLD";
 }
 
 } // namespace
