@@ -5,7 +5,8 @@
 // back into play where the server placed it: the trial measures the attack,
 // not the throw-ins. The part "dribble" plays the same with the lab's role
 // running the player's dribbling instead of the whole attack (LabRole), to
-// see what the dribble alone does with the ball.
+// see what the dribble alone does with the ball; "dribble-at-post" the
+// dribble alone with the ball on the goal line beside a post.
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -49,11 +50,13 @@ TrialResult runAttackTrial(LabSession &session, const TrialSpec &spec, int run) 
     if (spec.label == PlayPlan::BLOCKED_PART) {
         return runBlockedDribbleTrial(session, spec, run);
     }
-    auto strategy = startUnderLabRole(session, PlayPlan::attackStart());
-    TrialSetup::placeBall(session, PlayPlan::attackBall().x, PlayPlan::attackBall().y);
+    const bool atPost = spec.label == PlayPlan::POST_PART;
+    const auto startBall = atPost ? PlayPlan::postBall() : PlayPlan::attackBall();
+    auto strategy = startUnderLabRole(session, atPost ? PlayPlan::postStart() : PlayPlan::attackStart());
+    TrialSetup::placeBall(session, startBall.x, startBall.y);
     session.runFor(LOCALIZE_SECONDS);
 
-    if (spec.label == PlayPlan::DRIBBLE_PART) {
+    if (spec.label == PlayPlan::DRIBBLE_PART || atPost) {
         strategy->role.dribble();
     } else {
         session.script().handOver(std::make_shared<decision_making::DecisionMakingImpl>());
@@ -110,8 +113,8 @@ TrialResult runAttackTrial(LabSession &session, const TrialSpec &spec, int run) 
     session.script().none();
 
     TrialResult result(spec.trial, spec.label, run);
-    result.add("robot_x", PlayPlan::attackStart().translationX, Better::INPUT)
-        .add("ball_x", PlayPlan::attackBall().x, Better::INPUT);
+    result.add("robot_x", (atPost ? PlayPlan::postStart() : PlayPlan::attackStart()).translationX, Better::INPUT)
+        .add("ball_x", startBall.x, Better::INPUT);
     if (scoredAt && *scoredAt - start <= spec.seconds) {
         result.add("time_to_goal", *scoredAt - start, Better::LOWER);
     } else {

@@ -29,6 +29,14 @@ Vector2<double> PlayPlan::blockedOpponent() {
     return Vector2<double>(6.25, 1.0);
 }
 
+Pose2D PlayPlan::postStart() {
+    return Pose2D(0.0, 13.5, -1.8);
+}
+
+Vector2<double> PlayPlan::postBall() {
+    return Vector2<double>(14.95, -1.41);
+}
+
 Pose2D PlayPlan::goalieStart() {
     return Pose2D(0.0, OWN_GOAL_X + 0.3, 0.0);
 }

@@ -28,6 +28,10 @@ public:
     static constexpr double BLOCKED_SECONDS = 60.0;
     // m: the ball has come away once it lies this far from its spot.
     static constexpr double BLOCKED_FREED_DISTANCE = 1.0;
+    // The dribble with the ball on the opponent's goal line beside a post,
+    // where it lay still for over 100 s in two matches.
+    static constexpr const char *POST_PART = "dribble-at-post";
+    static constexpr double POST_SECONDS = 60.0;
     static constexpr int GOALIE_NUMBER = 1;
     // How long the attacker may take to score; how long a shot is watched
     // after it is rolled.
@@ -55,6 +59,10 @@ public:
     static tesmera_lib::math::Pose2D blockedStart();
     static tesmera_lib::math::Vector2<double> blockedBall();
     static tesmera_lib::math::Vector2<double> blockedOpponent();
+    // The ball at the post: on the goal line 0.36 m outside the right post
+    // (the ball's own spot in match 41), the robot 1.5 m off in the field.
+    static tesmera_lib::math::Pose2D postStart();
+    static tesmera_lib::math::Vector2<double> postBall();
     // Where the keeper is set down before each shot: on its guard line.
     static tesmera_lib::math::Pose2D goalieStart();
 

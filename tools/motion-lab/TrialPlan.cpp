@@ -162,6 +162,9 @@ std::vector<TrialSpec> decision(const LabOptions &options) {
     } else if (trial == "attack") {
         plan.push_back(spec(trial, PlayPlan::ATTACK_PART, options));
         plan.push_back(spec(trial, PlayPlan::DRIBBLE_PART, options));
+        TrialSpec post = spec(trial, PlayPlan::POST_PART, options);
+        post.seconds = options.seconds.value_or(PlayPlan::POST_SECONDS);
+        plan.push_back(post);
         TrialSpec blocked = spec(trial, PlayPlan::BLOCKED_PART, options);
         blocked.seconds = options.seconds.value_or(PlayPlan::BLOCKED_SECONDS);
         plan.push_back(blocked);

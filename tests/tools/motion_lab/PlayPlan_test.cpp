@@ -40,16 +40,18 @@ TEST(PlayPlanTest, ShotsComeFromTheirBandAtTheGoalMouth) {
     EXPECT_THROW(PlayPlan::shot("shot-11"), std::invalid_argument);
 }
 
-TEST(PlayPlanTest, AttackIsTheAttackAndTheDribbleAndGoalieOneTrialPerShot) {
+TEST(PlayPlanTest, AttackIsTheAttackAndTheDribblesAndGoalieOneTrialPerShot) {
     motion_lab::LabOptions options;
     options.trial = "attack";
     const auto attack = motion_lab::planTrials(options);
-    ASSERT_EQ(3u, attack.size());
+    ASSERT_EQ(4u, attack.size());
     EXPECT_EQ("attack", attack[0].label);
     EXPECT_EQ("dribble", attack[1].label);
     EXPECT_EQ(PlayPlan::ATTACK_SECONDS, attack[1].seconds);
-    EXPECT_EQ("dribble-blocked", attack[2].label);
-    EXPECT_EQ(PlayPlan::BLOCKED_SECONDS, attack[2].seconds);
+    EXPECT_EQ("dribble-at-post", attack[2].label);
+    EXPECT_EQ(PlayPlan::POST_SECONDS, attack[2].seconds);
+    EXPECT_EQ("dribble-blocked", attack[3].label);
+    EXPECT_EQ(PlayPlan::BLOCKED_SECONDS, attack[3].seconds);
     options.trial = "goalie";
     const auto goalie = motion_lab::planTrials(options);
     ASSERT_EQ(10u, goalie.size());
