@@ -64,6 +64,14 @@ void BallModel::update(double time, const TeammateReport &report) {
     publishLost();
 }
 
+void BallModel::place(double time, const tesmera_lib::math::Vector2<double> &position) {
+    tracker.loseBall();
+    ball.setPosition(Pose2D(0.0, position.x, position.y));
+    ball.setLastHeardTime(time);
+    believingReport = true;
+    publishLost();
+}
+
 void BallModel::expireHeard(double now, double maxAge) {
     if (believingReport && now - ball.getLastHeardTime() > maxAge) {
         believingReport = false;

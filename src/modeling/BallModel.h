@@ -8,6 +8,7 @@
 #include "modeling/state_estimation/BallTracker.h"
 #include "representations/Ball.h"
 #include "tesmera_lib/math/Pose2D.h"
+#include "tesmera_lib/math/Vector2.h"
 
 namespace perception {
 class VisibleBall;
@@ -45,6 +46,12 @@ public:
     // A decoded team message carrying the ball position its sender sees.
     void update(double time, const representations::HearData &message);
     void update(double time, const TeammateReport &report);
+    // The server has laid the ball at `position` (field frame, m) for a set
+    // piece, often metres from where it went out and out of view: the
+    // tracker drops its estimate and the record holds that spot, relevant as
+    // a teammate's report would be, until the ball is seen again. time: on
+    // the clock expireHeard is given.
+    void place(double time, const tesmera_lib::math::Vector2<double> &position);
     // A ball known only from a teammate's report becomes not relevant once
     // no report has come for more than maxAge s.
     void expireHeard(double now, double maxAge);

@@ -62,4 +62,10 @@ const Vector3<double> &FieldDescription::getGoalPostKnownPosition(GoalPostType::
     return posts[checkedIndex(post, "goal post")];
 }
 
+tesmera_lib::math::Vector2<double> FieldDescription::cornerKickSpot(double goalLineSign, double y) {
+    const double x = FIELD_LENGTH / 2.0 - BALL_RADIUS;
+    const double out = (FIELD_WIDTH + GOAL_WIDTH) / 4.0 - BALL_RADIUS;
+    return tesmera_lib::math::Vector2<double>(goalLineSign < 0.0 ? -x : x, y < 0.0 ? -out : out);
+}
+
 } // namespace modeling

@@ -6,6 +6,7 @@
 #include "representations/FlagType.h"
 #include "representations/GoalPostType.h"
 #include "representations/PlaySide.h"
+#include "tesmera_lib/math/Vector2.h"
 #include "tesmera_lib/math/Vector3.h"
 
 namespace modeling {
@@ -25,6 +26,9 @@ public:
     static constexpr double PENALTY_AREA_WIDTH = 6.0;
     static constexpr double GOAL_POST_HEIGHT = 0.8;
     static constexpr double CENTER_CIRCLE_RADIUS = 2.0;
+    // Between the goal posts; and the ball's radius.
+    static constexpr double GOAL_WIDTH = 2.1;
+    static constexpr double BALL_RADIUS = 0.04;
     // Formation files are drawn on the 2-D simulation's field and scaled to ours.
     static constexpr double SOCCER_2D_FIELD_LENGTH = 105.0;
     static constexpr double SOCCER_2D_FIELD_WIDTH = 68.0;
@@ -37,6 +41,12 @@ public:
     // not yet known select the left half's, the rule the play modes follow too.
     void update(representations::PlaySide::PLAY_SIDE side);
     representations::PlaySide::PLAY_SIDE getPlaySide() const;
+
+    // Where the server lays the ball for a corner kick: on the goal line at
+    // x = goalLineSign * 15 and, on the side of y, a quarter of the field's
+    // and the goal's widths together out from the middle, both a ball's
+    // radius inside (not the field's corner).
+    static tesmera_lib::math::Vector2<double> cornerKickSpot(double goalLineSign, double y);
 
     // Known positions of the landmarks by the server's names; a type out of
     // range (NONE included) is an std::out_of_range error.

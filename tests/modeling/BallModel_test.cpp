@@ -213,6 +213,18 @@ TEST_F(BallModelTest, AReportPlacesALostBallUntilItExpires) {
     expectPoseNear(ball().getPosition(), 1.0, 1.0, 0.01, "the last sighting is newer");
 }
 
+TEST_F(BallModelTest, APlacedBallHoldsItsSpotUntilSeen) {
+    seeStill(10, 3.0, 0.5);
+    model.place(time, tesmera_lib::math::Vector2<double>(14.96, 5.485));
+    EXPECT_TRUE(model.getTracker().hasLostBall()) << "the old estimate is dropped";
+    EXPECT_TRUE(ball().isRelevant());
+    expectPoseNear(ball().getPosition(), 14.96, 5.485, 0.0, "on the spot");
+    unseen(20);
+    expectPoseNear(ball().getPosition(), 14.96, 5.485, 0.0, "while unseen");
+    seeStill(1, 14.0, 5.0);
+    expectPoseNear(ball().getPosition(), 14.0, 5.0, 0.01, "a sighting wins");
+}
+
 TEST_F(BallModelTest, TheOwnTrackingWinsOverReports) {
     seeStill(10, 3.0, 0.5);
     model.update(time, believableReport(-3.0, 2.0));

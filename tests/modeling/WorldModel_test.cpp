@@ -147,6 +147,43 @@ TEST_F(WorldModelTest, ASeenBallIsTrackedInTheRobotsFrame) {
     EXPECT_NEAR(ball.getLocalPosition().translationY, 0.0, 0.02);
 }
 
+// The server lays the ball for a corner kick on the goal line, metres from
+// where it left the field: every player must believe it there at once, seen
+// or not, so that the taker sets out. Without landmarks in view the own
+// pose, and so the side the ball is believed on, is anybody's guess: the
+// spot is on the side of the estimate.
+TEST_F(WorldModelTest, ACornerKickLaysTheBallOnItsSpot) {
+    struct Case {
+        const char *mode;
+        double x;
+    };
+    for (const Case &c : {Case{"corner_kick_left", 14.96}, Case{"corner_kick_right", -14.96}}) {
+        perception::Perception fresh("Tesmera");
+        WorldModel world("Tesmera");
+        builder.setUniformNumber(7, "left").setPlayMode("PlayOn");
+        builder.setBall(PerceptionMessageBuilder::Polar{2.0, 20.0, -15.0});
+        const auto update = [&] {
+            fresh.perceiveMessage(builder.build());
+            world.update(fresh.getAgentPerception(), agentModel, tesmera_lib::math::Pose2D());
+        };
+        for (int i = 0; i < 10; ++i) {
+            update();
+        }
+        const double y = world.getBall().getPosition().translationY < 0.0 ? -5.485 : 5.485;
+        builder.setBall(std::nullopt).setPlayMode(c.mode);
+        update();
+        update();
+        const auto &ball = world.getBall();
+        EXPECT_TRUE(ball.isRelevant()) << c.mode;
+        EXPECT_NEAR(ball.getPosition().translationX, c.x, 1e-9) << c.mode;
+        EXPECT_NEAR(ball.getPosition().translationY, y, 1e-9) << c.mode;
+        for (int i = 0; i < 10; ++i) {
+            update();
+        }
+        EXPECT_NEAR(ball.getPosition().translationX, c.x, 1e-9) << c.mode << ": kept while unseen";
+    }
+}
+
 TEST(WorldModelSortTest, NearestFirstAndTiesKeepTheirOrder) {
     std::array<representations::OtherPlayer, 5> players;
     for (int i = 0; i < 5; ++i) {

@@ -19,6 +19,16 @@ SetPlayPlan::SetPlay play(const std::string &label, int whenLeft, int whenRight,
     return {label, whenLeft, whenRight, own, ball, Pose2D(std::atan2(ball.y - y, ball.x - x), x, y)};
 }
 
+// The robot at (x, y) facing the ball where it left the field, `before`,
+// from where the server moves it to `ball`.
+SetPlayPlan::SetPlay moved(const std::string &label, int whenLeft, int whenRight, Vector2<double> before,
+                           Vector2<double> ball, double x, double y) {
+    SetPlayPlan::SetPlay moved = play(label, whenLeft, whenRight, true, ball, x, y);
+    moved.robot.psi = std::atan2(before.y - y, before.x - x);
+    moved.ballBefore = before;
+    return moved;
+}
+
 } // namespace
 
 const std::vector<SetPlayPlan::SetPlay> &SetPlayPlan::setPlays() {
@@ -30,6 +40,10 @@ const std::vector<SetPlayPlan::SetPlay> &SetPlayPlan::setPlays() {
         // and the goal's widths out (a ball's radius inside both).
         play("set-play-corner-kick", PlayMode::CORNER_KICK_LEFT, PlayMode::CORNER_KICK_RIGHT, true, {14.96, 5.49}, 13.0,
              3.5),
+        // The ball went over their goal line beside the post, next to the
+        // robot, which faces it; the server lays it on the corner spot.
+        moved("set-play-corner-kick-moved", PlayMode::CORNER_KICK_LEFT, PlayMode::CORNER_KICK_RIGHT, {14.6, 1.2},
+              {14.96, 5.49}, 14.0, 3.0),
         play("set-play-goal-kick", PlayMode::GOAL_KICK_LEFT, PlayMode::GOAL_KICK_RIGHT, true, {-13.0, 0.0}, -11.0, 1.5),
         play("set-play-free-kick", PlayMode::FREE_KICK_LEFT, PlayMode::FREE_KICK_RIGHT, true, {4.0, 2.0}, 2.0, 0.5),
         // Theirs: the robot 2.5 m from the ball on our goal's side.

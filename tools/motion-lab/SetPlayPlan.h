@@ -1,6 +1,7 @@
 #ifndef MOTION_LAB_SETPLAYPLAN_H
 #define MOTION_LAB_SETPLAYPLAN_H
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,9 @@ public:
         bool own;
         tesmera_lib::math::Vector2<double> ball;
         tesmera_lib::math::Pose2D robot;
+        // Where the ball lies while the robot localises, when the server
+        // moves it to `ball` as it gives the set piece.
+        std::optional<tesmera_lib::math::Vector2<double>> ballBefore;
     };
 
     static const std::vector<SetPlay> &setPlays();

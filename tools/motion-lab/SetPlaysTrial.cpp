@@ -31,11 +31,15 @@ TrialResult runSetPlayTrial(LabSession &session, const TrialSpec &spec, int run)
     const SetPlayPlan::SetPlay &play = SetPlayPlan::setPlay(spec.label);
     const int mode = SetPlayPlan::serverMode(play, session.playSide());
     startUnderLabRole(session, play.robot);
-    TrialSetup::placeBall(session, play.ball.x, play.ball.y);
+    const Vector2<double> before = play.ballBefore.value_or(play.ball);
+    TrialSetup::placeBall(session, before.x, before.y);
     session.runFor(LOCALIZE_SECONDS);
 
     // The player's real roles from here on.
     session.script().handOver(std::make_shared<decision_making::DecisionMakingImpl>());
+    if (play.ballBefore) {
+        TrialSetup::placeBall(session, play.ball.x, play.ball.y);
+    }
     session.trainer(TrainerCommand::playMode(representations::GameState::playModeToText(mode)));
     const double setAt = session.time();
     std::vector<SetPlaySample> samples;

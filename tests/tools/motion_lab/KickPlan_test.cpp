@@ -62,6 +62,7 @@ TEST(SetPlayPlanTest, ModesCarryTheServersNamesForEitherSide) {
         {"set-play-kick-off", "KickOff_Left", "KickOff_Right"},
         {"set-play-kick-in", "KickIn_Left", "KickIn_Right"},
         {"set-play-corner-kick", "corner_kick_left", "corner_kick_right"},
+        {"set-play-corner-kick-moved", "corner_kick_left", "corner_kick_right"},
         {"set-play-goal-kick", "goal_kick_left", "goal_kick_right"},
         {"set-play-free-kick", "free_kick_left", "free_kick_right"},
         {"set-play-opponent-kick-off", "KickOff_Right", "KickOff_Left"},
