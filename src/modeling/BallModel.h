@@ -48,9 +48,9 @@ public:
     void update(double time, const TeammateReport &report);
     // The server has laid the ball at `position` (field frame, m) for a set
     // piece, often metres from where it went out and out of view: the
-    // tracker drops its estimate and the record holds that spot, relevant as
-    // a teammate's report would be, until the ball is seen again. time: on
-    // the clock expireHeard is given.
+    // tracker drops its estimate and the record holds that spot until the
+    // ball is seen again, relevant for as long as a teammate's report would
+    // be (expireHeard). time: on the clock expireHeard is given.
     void place(double time, const tesmera_lib::math::Vector2<double> &position);
     // A ball known only from a teammate's report becomes not relevant once
     // no report has come for more than maxAge s.

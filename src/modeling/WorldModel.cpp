@@ -118,7 +118,7 @@ void WorldModel::update(perception::AgentPerception &perception, const AgentMode
                             playMode == representations::RelativePlayMode::OPPONENT_CORNER_KICK;
     if (cornerKick && playMode != previousPlayMode) {
         // The taker must be sent to the spot now: the ball left the field
-        // up to 5 m from it, where the players still see it.
+        // up to 5 m from it, where the players last saw it.
         const double side = ballModel.getObject().getPosition().translationY;
         const double goalLine = playMode == representations::RelativePlayMode::OWN_CORNER_KICK ? 1.0 : -1.0;
         ballModel.place(heardClock, FieldDescription::cornerKickSpot(goalLine, side));

@@ -61,8 +61,6 @@ public:
                 const std::optional<tesmera_lib::math::Vector2<double>> &kickTarget,
                 tesmera_lib::math::Vector2<double> &point);
 
-    bool isReceiving() const { return receiving; }
-
 private:
     bool receiving = false;
     tesmera_lib::math::Vector2<double> landing;
