@@ -140,9 +140,10 @@ void AttackBehavior::navigate(modeling::Modeling &modeling) {
 
 void AttackBehavior::position(modeling::Modeling &modeling) {
     const modeling::WorldModel &world = modeling.getWorldModel();
-    const int kicker = FarKickReceiver::kickerOf(world);
+    const int self = modeling.getAgentNumber();
+    const int kicker = FarKickReceiver::kickerOf(world, self);
     Vector2<double> landing;
-    if (!receiver.update(world, kicker, teammatesFarKickTarget(world, kicker), landing)) {
+    if (!receiver.update(world, self, kicker, teammatesFarKickTarget(world, kicker), landing)) {
         delaunayPositioningFunc(modeling);
         return;
     }

@@ -5,6 +5,7 @@
 
 #include "modeling/FieldDescription.h"
 #include "modeling/WorldModel.h"
+#include "representations/RobotType.h"
 
 namespace decision_making {
 namespace behavior {
@@ -26,12 +27,21 @@ const representations::OtherPlayer *teammateNumbered(const modeling::WorldModel 
     return nullptr;
 }
 
-// Whether this player is the upright field player nearest `point`, the
-// kicker left out; `margin` (m) is the lead the others must have over it.
-bool isNearest(const modeling::WorldModel &world, int kicker, const Vector2<double> &point, double margin) {
+// Field players of robot type 0: what they receive they far-kick on.
+bool mayReceive(int uniformNumber) {
+    return uniformNumber != 1 && representations::RobotType::ofPlayer(uniformNumber) == representations::RobotType::TYPE_0;
+}
+
+// Whether this player is the upright receiver nearest `point`, the kicker
+// left out; `margin` (m) is the lead the others must have over it.
+bool isNearest(const modeling::WorldModel &world, int self, int kicker, const Vector2<double> &point,
+               double margin) {
+    if (!mayReceive(self)) {
+        return false;
+    }
     const double own = (planar(world.getSelf().getPosition()) - point).abs();
     for (const representations::OtherPlayer *mate : world.getTeammates()) {
-        if (mate->getId() == kicker || mate->isGoalie() || mate->isFallen()) {
+        if (mate->getId() == kicker || !mayReceive(mate->getId()) || mate->isFallen()) {
             continue;
         }
         if ((planar(mate->getPosition()) - point).abs() < own - margin) {
@@ -54,8 +64,7 @@ Vector2<double> FarKickReceiver::landingPoint(const Vector2<double> &ball, const
     return point;
 }
 
-int FarKickReceiver::kickerOf(const modeling::WorldModel &world) {
-    const int self = world.getAgentNumber();
+int FarKickReceiver::kickerOf(const modeling::WorldModel &world, int self) {
     int kicker = world.getClosestAgent();
     if (kicker == 0 || kicker == self) {
         kicker = 0;
@@ -70,7 +79,7 @@ int FarKickReceiver::kickerOf(const modeling::WorldModel &world) {
     return mate == nullptr || mate->isFallen() ? 0 : kicker;
 }
 
-bool FarKickReceiver::update(const modeling::WorldModel &world, int kicker,
+bool FarKickReceiver::update(const modeling::WorldModel &world, int self, int kicker,
                              const std::optional<Vector2<double>> &kickTarget, Vector2<double> &point) {
     const double now = world.getTime();
     const Vector2<double> ball = planar(world.getBall().getPosition());
@@ -79,7 +88,7 @@ bool FarKickReceiver::update(const modeling::WorldModel &world, int kicker,
     const bool kickMayBeUnderWay = !atBall && now - kickerAtBallAt <= HOLD;
     if (mate != nullptr && kickTarget && !kickMayBeUnderWay) {
         landing = landingPoint(ball, *kickTarget);
-        receiving = isNearest(world, kicker, landing, receiving ? SWITCH_MARGIN : 0.0);
+        receiving = isNearest(world, self, kicker, landing, receiving ? SWITCH_MARGIN : 0.0);
         if (atBall) {
             kickerAtBallAt = now;
         }

@@ -21,11 +21,12 @@ namespace behavior {
 // Every player works the kick out as the kicker will: the teammate going for
 // the ball (kickerOf) that far-kicks aims at ClearKickTarget from the same
 // ball and opponents, and the ball stops about LANDING_DISTANCE along that
-// line. Of the upright field players, kicker and goalkeeper left out, the one
-// nearest that point walks to it, from the moment the kicker sets out for the
-// ball; the player already walking there stays the receiver until another is
-// SWITCH_MARGIN nearer, so that two players with like distances do not take
-// turns. Once the kicker has been at the ball (within KICKER_AT_BALL) the
+// line. Of the upright field players of robot type 0 (they far-kick what
+// they receive, where a dribbler carries it on at walking pace), kicker and
+// goalkeeper left out, the one nearest that point walks to it, from the
+// moment the kicker sets out for the ball; the player already walking there
+// stays the receiver until another is SWITCH_MARGIN nearer, so that two
+// players with like distances do not take turns. Once the kicker has been at the ball (within KICKER_AT_BALL) the
 // point is only renewed while it stays there: when the ball has left it, the
 // kick is under way, and the receiver keeps the last point for HOLD seconds
 // rather than follow the rolling ball's own landing point ahead of it.
@@ -50,14 +51,14 @@ public:
 
     // The teammate going for the ball: the agreed player closest to it, else
     // the nearest by this player's own ranking, when it is upright; 0 when
-    // there is none.
-    static int kickerOf(const modeling::WorldModel &world);
+    // there is none. self: this player's uniform number.
+    static int kickerOf(const modeling::WorldModel &world, int self);
 
     // This cycle's decision for a player that is not the one closest to the
     // ball. kicker: kickerOf's; kickTarget: where it will far-kick from where
     // the ball lies, none when it will not. True, with `point` set, when
     // this player walks to meet the kick.
-    bool update(const modeling::WorldModel &world, int kicker,
+    bool update(const modeling::WorldModel &world, int self, int kicker,
                 const std::optional<tesmera_lib::math::Vector2<double>> &kickTarget,
                 tesmera_lib::math::Vector2<double> &point);
 

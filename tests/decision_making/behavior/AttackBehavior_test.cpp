@@ -82,9 +82,9 @@ TEST(AttackBehavior, ChoosesBetweenKickDribbleWalkAndFormation) {
         {"alone on the team, 4 m from the goal: kick at the centre", 7, 11, 11.5, 0, none, 0, {}, "kick", 0.0},
         {"alone, player 4, opponent 0.5 m off: kick", 4, 3, 3.5, 0, none, 0, {{3.4, 0.3, false}}, "kick", 0.0},
         {"teammate 8 nearer the ball, keeps it: formation", 9, 3, 5, 0, 4.8, 0, {{6, 0, false}}, "formation", none},
-        {"teammate 9 at the ball, 9.5 m from the goal, will far-kick: walk to meet it", 8, 3, 5.5, 0, 5.2, 0,
+        {"teammate 9 at the ball, 9.5 m from the goal, will far-kick: walk to meet it", 10, 3, 5.5, 0, 5.2, 0,
          {{14, 0, false}}, "receive", none},
-        {"teammate 9 at the ball, 4 m from the goal: formation", 8, 9, 11, 0, 10.7, 0, {{14, 0, false}}, "formation",
+        {"teammate 9 at the ball, 4 m from the goal: formation", 10, 9, 11, 0, 10.7, 0, {{14, 0, false}}, "formation",
          none},
     };
     for (const Case &c : cases) {

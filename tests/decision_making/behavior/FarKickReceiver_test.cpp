@@ -49,7 +49,7 @@ TEST(FarKickReceiver, TheKickerIsTheUprightTeammateGoingForTheBall) {
         BehaviorScene scene(10);
         scene.playMode(representations::RelativePlayMode::PLAY_ON).self(-5, 3, 0).ball(0, 0);
         scene.teammate(9, c.teammateX, 0, c.fallen);
-        EXPECT_EQ(c.kicker, FarKickReceiver::kickerOf(scene.world())) << c.label;
+        EXPECT_EQ(c.kicker, FarKickReceiver::kickerOf(scene.world(), 10)) << c.label;
     }
 }
 
@@ -63,7 +63,7 @@ protected:
     }
 
     bool update() {
-        return receiver.update(scene.world(), FarKickReceiver::kickerOf(scene.world()), Vector2<double>(15, 0),
+        return receiver.update(scene.world(), 10, FarKickReceiver::kickerOf(scene.world(), 10), Vector2<double>(15, 0),
                                point);
     }
 
@@ -73,8 +73,8 @@ protected:
 };
 
 TEST_F(FarKickReceiverScene, TheNearestToTheLandingPointGoes) {
-    scene.teammate(6, -3, -2).teammate(1, 5, 0.5);
-    ASSERT_TRUE(update()) << "the goalkeeper nearer the point does not count";
+    scene.teammate(6, -3, -2).teammate(1, 5, 0.5).teammate(7, 5.5, -0.5);
+    ASSERT_TRUE(update()) << "the goalkeeper and a dribbler nearer the point do not count";
     EXPECT_DOUBLE_EQ(6.0, point.x);
     EXPECT_DOUBLE_EQ(0.0, point.y);
 
@@ -82,13 +82,19 @@ TEST_F(FarKickReceiverScene, TheNearestToTheLandingPointGoes) {
     other.playMode(representations::RelativePlayMode::PLAY_ON).time(100).self(-3, -2, 0).ball(0, 0);
     other.teammate(9, -0.3, 0).teammate(10, 2, 3);
     FarKickReceiver second;
-    EXPECT_FALSE(second.update(other.world(), 9, Vector2<double>(15, 0), point)) << "player 10 is nearer";
+    EXPECT_FALSE(second.update(other.world(), 6, 9, Vector2<double>(15, 0), point)) << "player 10 is nearer";
+
+    BehaviorScene dribbler(7);
+    dribbler.playMode(representations::RelativePlayMode::PLAY_ON).time(100).self(5.5, 0, 0).ball(0, 0);
+    dribbler.teammate(9, -0.3, 0).teammate(10, 2, 3);
+    FarKickReceiver third;
+    EXPECT_FALSE(third.update(dribbler.world(), 7, 9, Vector2<double>(15, 0), point)) << "a dribbler never receives";
 }
 
 TEST_F(FarKickReceiverScene, NoTargetNoReceiver) {
     Vector2<double> unused;
-    EXPECT_FALSE(receiver.update(scene.world(), 9, std::nullopt, unused)) << "the kicker keeps the ball";
-    EXPECT_FALSE(receiver.update(scene.world(), 0, Vector2<double>(15, 0), unused)) << "nobody at the ball";
+    EXPECT_FALSE(receiver.update(scene.world(), 10, 9, std::nullopt, unused)) << "the kicker keeps the ball";
+    EXPECT_FALSE(receiver.update(scene.world(), 10, 0, Vector2<double>(15, 0), unused)) << "nobody at the ball";
 }
 
 TEST_F(FarKickReceiverScene, TheReceiverGivesWayOnlyToAClearlyNearerPlayer) {
