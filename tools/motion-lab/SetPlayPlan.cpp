@@ -16,7 +16,7 @@ namespace {
 // The robot at (x, y), facing the ball.
 SetPlayPlan::SetPlay play(const std::string &label, int whenLeft, int whenRight, bool own, Vector2<double> ball,
                           double x, double y) {
-    return {label, whenLeft, whenRight, own, ball, Pose2D(std::atan2(ball.y - y, ball.x - x), x, y)};
+    return {label, whenLeft, whenRight, own, ball, Pose2D(std::atan2(ball.y - y, ball.x - x), x, y), std::nullopt};
 }
 
 // The robot at (x, y) facing the ball where it left the field, `before`,
