@@ -29,7 +29,8 @@ const representations::OtherPlayer *teammateNumbered(const modeling::WorldModel 
 
 // Field players of robot type 0: what they receive they far-kick on.
 bool mayReceive(int uniformNumber) {
-    return uniformNumber != 1 && representations::RobotType::ofPlayer(uniformNumber) == representations::RobotType::TYPE_0;
+    using representations::RobotType;
+    return uniformNumber != 1 && RobotType::ofPlayer(uniformNumber) == RobotType::TYPE_0;
 }
 
 // Whether this player is the upright receiver nearest `point`, the kicker
