@@ -141,7 +141,8 @@ void AttackBehavior::navigate(modeling::Modeling &modeling) {
 void AttackBehavior::position(modeling::Modeling &modeling) {
     const modeling::WorldModel &world = modeling.getWorldModel();
     const int self = modeling.getAgentNumber();
-    const int kicker = FarKickReceiver::kickerOf(world, self);
+    // A player that never receives skips working out a teammate's kick.
+    const int kicker = FarKickReceiver::mayReceive(self) ? FarKickReceiver::kickerOf(world, self) : 0;
     Vector2<double> landing;
     if (!receiver.update(world, self, kicker, teammatesFarKickTarget(world, kicker), landing)) {
         delaunayPositioningFunc(modeling);

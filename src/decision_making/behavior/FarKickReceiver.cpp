@@ -27,22 +27,16 @@ const representations::OtherPlayer *teammateNumbered(const modeling::WorldModel 
     return nullptr;
 }
 
-// Field players of robot type 0: what they receive they far-kick on.
-bool mayReceive(int uniformNumber) {
-    using representations::RobotType;
-    return uniformNumber != 1 && RobotType::ofPlayer(uniformNumber) == RobotType::TYPE_0;
-}
-
 // Whether this player is the upright receiver nearest `point`, the kicker
 // left out; `margin` (m) is the lead the others must have over it.
 bool isNearest(const modeling::WorldModel &world, int self, int kicker, const Vector2<double> &point,
                double margin) {
-    if (!mayReceive(self)) {
+    if (!FarKickReceiver::mayReceive(self)) {
         return false;
     }
     const double own = (planar(world.getSelf().getPosition()) - point).abs();
     for (const representations::OtherPlayer *mate : world.getTeammates()) {
-        if (mate->getId() == kicker || !mayReceive(mate->getId()) || mate->isFallen()) {
+        if (mate->getId() == kicker || !FarKickReceiver::mayReceive(mate->getId()) || mate->isFallen()) {
             continue;
         }
         if ((planar(mate->getPosition()) - point).abs() < own - margin) {
@@ -53,6 +47,11 @@ bool isNearest(const modeling::WorldModel &world, int self, int kicker, const Ve
 }
 
 } // namespace
+
+bool FarKickReceiver::mayReceive(int uniformNumber) {
+    using representations::RobotType;
+    return uniformNumber != 1 && RobotType::ofPlayer(uniformNumber) == RobotType::TYPE_0;
+}
 
 Vector2<double> FarKickReceiver::landingPoint(const Vector2<double> &ball, const Vector2<double> &target) {
     const Vector2<double> line = target - ball;

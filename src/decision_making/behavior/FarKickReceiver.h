@@ -44,6 +44,9 @@ public:
     // m: the landing point stays this far inside the field's lines.
     static constexpr double FIELD_MARGIN = 0.5;
 
+    // Field players of robot type 0: what they receive they far-kick on.
+    static bool mayReceive(int uniformNumber);
+
     // Where a far kick from `ball` at `target` stops: LANDING_DISTANCE along
     // the line, no farther than the target, inside the field. Pure.
     static tesmera_lib::math::Vector2<double> landingPoint(const tesmera_lib::math::Vector2<double> &ball,
